@@ -1,0 +1,32 @@
+#include "protocol/MidiOut.h"
+
+namespace Midi_Module {
+
+namespace {
+SendBackend& backend()
+{
+    static SendBackend b;
+    return b;
+}
+} // namespace
+
+void setSendBackend(SendBackend b)
+{
+    backend() = std::move(b);
+}
+
+void Send_sysex(bool echo, const QByteArray& msg)
+{
+    if (msg.isEmpty())
+        return;
+    if (auto& f = backend().sysex)
+        f(echo, msg);
+}
+
+void Send_CC(bool echo, int status, int data1, int data2)
+{
+    if (auto& f = backend().cc)
+        f(echo, status, data1, data2);
+}
+
+} // namespace Midi_Module

@@ -1,0 +1,33 @@
+#include "protocol/ZZZZZ.h"
+
+#include "protocol/A____A.h"
+
+#include <QSaveFile>
+
+namespace ZZZZZ {
+
+bool Save_File(const QString& path, const QByteArray& data)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // Under the Windows layout the data start at offset 1; the loader drops that byte.
+    if (!A____A::MacX && f.write("\0", 1) != 1) {
+        f.cancelWriting();
+        return false;
+    }
+    if (f.write(data) != data.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool Save_Settings(const QString& path, const QByteArray& data)
+{
+    return Save_File(path, data);
+}
+
+} // namespace ZZZZZ

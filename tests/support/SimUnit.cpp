@@ -1,0 +1,271 @@
+#include "support/SimUnit.h"
+
+#include "support/JackEnv.h"
+
+#include "protocol/TARQ_Code_Module.h"
+
+#include <RtMidi.h>
+
+namespace {
+
+const QByteArray kHead = QByteArray::fromHex("F00001370301");
+
+QByteArray dump(char type, const QByteArray& payload)
+{
+    return kHead + type + payload + char(0xF7);
+}
+
+int nib(const QByteArray& m, int i)
+{
+    return i + 1 < m.size() ? (uchar(m[i]) + 16 * uchar(m[i + 1])) : -1;
+}
+
+QByteArray systemDefaults()
+{
+    // 46 system values packed as the unit does (six groups of 7, then 4).
+    QByteArray values(46, '\0');
+    values[8] = 1;      // tempo source: drum beat
+    values[10] = 0;     // MIDI channel: all
+    QByteArray packed;
+    for (int g = 0; g < 46; g += 7) {
+        int len = qMin(7, 46 - g), flag = 0;
+        for (int k = 0; k < len; ++k)
+            if (uchar(values[g + k]) & 0x80)
+                flag |= 1 << k;
+        packed += char(flag);
+        for (int k = 0; k < len; ++k)
+            packed += char(values[g + k] & 0x7F);
+    }
+    return packed; // 53 bytes
+}
+
+} // namespace
+
+SimUnit::SimUnit()
+{
+    for (int i = 0; i < 200; ++i) {
+        QByteArray p(64, '\0');
+        p[11] = char(i % 20); // amp model varies so slots differ
+        p[31] = char(i);
+        m_presets[i] = TARQ_Code_Module::PackTarq(p);
+        QByteArray d(44, '\0');
+        d[8] = char(100 + i % 100);
+        m_drums[i] = TARQ_Code_Module::PackTarq(d);
+    }
+    m_editPreset = m_presets[0];
+    m_editDrum = m_drums[0];
+    m_system = systemDefaults();
+
+    if (!JackEnv::available())
+        return;
+    const QString client = JackEnv::uniqueName("VxSimUnit");
+    try {
+        m_in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client.toStdString() + "-in", 4096);
+        m_out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client.toStdString() + "-out");
+        m_in->ignoreTypes(false, false, false);
+        m_in->setCallback(
+            [](double, std::vector<unsigned char>* msg, void* self) {
+                static_cast<SimUnit*>(self)->onMessage(
+                    QByteArray(reinterpret_cast<const char*>(msg->data()), int(msg->size())));
+            },
+            this);
+        m_in->openVirtualPort("in");
+        m_out->openVirtualPort("out");
+        m_inName = client + "-in:in";
+        m_outName = client + "-out:out";
+        m_ok = true;
+    } catch (const RtMidiError&) {
+        m_in.reset();
+        m_out.reset();
+        return;
+    }
+    m_thread = std::thread([this] { worker(); });
+}
+
+SimUnit::~SimUnit()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_cv.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    // Close the ports before the members their callbacks use go away.
+    if (m_in) {
+        m_in->cancelCallback();
+        m_in->closePort();
+    }
+    m_in.reset();
+    m_out.reset();
+}
+
+void SimUnit::onMessage(const QByteArray& msg)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_traffic.push_back({std::chrono::steady_clock::now(), false, msg});
+        m_queue.push_back(msg);
+    }
+    m_cv.notify_all();
+}
+
+void SimUnit::worker()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_cv.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_stop)
+            return;
+        QByteArray msg = m_queue.front();
+        m_queue.pop_front();
+        auto delay = m_delay;
+        lock.unlock();
+        if (delay.count() > 0)
+            std::this_thread::sleep_for(delay);
+        answer(msg);
+        lock.lock();
+    }
+}
+
+void SimUnit::answer(const QByteArray& msg)
+{
+    QByteArray reply;
+    {
+        std::lock_guard lock(m_mutex);
+        if (msg == QByteArray::fromHex("F07E7F0601F7")) {
+            reply = identityReply();
+        } else if (msg.size() >= 8 && msg.startsWith(kHead) && uchar(msg.back()) == 0xF7) {
+            const int type = uchar(msg[6]);
+            const int n = nib(msg, 7);
+            switch (type) {
+            case 0x01: {
+                const int area = uchar(msg[7]), par = uchar(msg[8]);
+                const int value = nib(msg, 9);
+                if (area == 0 && par < 64) {
+                    QByteArray v = TARQ_Code_Module::UnPackTarq(m_editPreset);
+                    v[par] = char(value);
+                    m_editPreset = TARQ_Code_Module::PackTarq(v);
+                } else if (area == 1 && par < 44) {
+                    QByteArray v = TARQ_Code_Module::UnPackTarq(m_editDrum);
+                    v[par] = char(value);
+                    m_editDrum = TARQ_Code_Module::PackTarq(v);
+                }
+                break;
+            }
+            case 0x02:
+                if (msg.size() == 82) {
+                    m_presets[m_selPreset] = msg.mid(7, 74);
+                    reply = dump(0x11, {});
+                }
+                break;
+            case 0x03:
+                if (msg.size() == 59) {
+                    m_drums[m_selDrum] = msg.mid(7, 51);
+                    reply = dump(0x11, {});
+                }
+                break;
+            case 0x05:
+                if (n >= 0 && n < 200)
+                    reply = dump(0x02, m_presets[n]);
+                break;
+            case 0x06:
+                if (n >= 0 && n < 200)
+                    reply = dump(0x03, m_drums[n]);
+                break;
+            case 0x08:
+                if (n >= 0 && n < 200) {
+                    m_selDrum = n;
+                    m_editDrum = m_drums[n];
+                }
+                break;
+            case 0x09:
+                if (n >= 0 && n < 200) {
+                    m_selPreset = n;
+                    m_editPreset = m_presets[n];
+                }
+                break;
+            case 0x0A: reply = dump(0x0B, m_editPreset); break;
+            case 0x0B:
+                if (msg.size() == 82)
+                    m_editPreset = msg.mid(7, 74);
+                break;
+            case 0x0C: reply = dump(0x0D, m_editDrum); break;
+            case 0x0D:
+                if (msg.size() == 59)
+                    m_editDrum = msg.mid(7, 51);
+                break;
+            case 0x0E: reply = dump(0x0F, m_system); break;
+            default: break;
+            }
+        }
+        if (reply.isEmpty() || m_fault == Fault::DropAnswers)
+            return;
+        if (m_fault == Fault::CorruptAnswers && reply.size() > 10)
+            reply[reply.size() / 2] = char(0x85);
+    }
+    sendRaw(reply);
+}
+
+void SimUnit::sendRaw(const QByteArray& bytes)
+{
+    if (!m_out)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_traffic.push_back({std::chrono::steady_clock::now(), true, bytes});
+    }
+    std::vector<unsigned char> v(bytes.begin(), bytes.end());
+    m_out->sendMessage(&v);
+}
+
+QByteArray SimUnit::identityReply()
+{
+    // F0 7E <id 01> 06 02 <00 01 37> <family 2> <member 2> '3' '0' '2' 00 F7
+    QByteArray r = QByteArray::fromHex("F07E01060200013701000100");
+    r += "302";
+    r += char(0);
+    r += char(0xF7);
+    return r;
+}
+
+#define SIM_LOCKED_GET(expr)           \
+    std::lock_guard lock(m_mutex);     \
+    return expr
+
+void SimUnit::setPreset(int slot, const QByteArray& p) { std::lock_guard l(m_mutex); m_presets.at(slot) = p; }
+void SimUnit::setDrum(int slot, const QByteArray& d) { std::lock_guard l(m_mutex); m_drums.at(slot) = d; }
+QByteArray SimUnit::preset(int slot) const { SIM_LOCKED_GET(m_presets.at(slot)); }
+QByteArray SimUnit::drum(int slot) const { SIM_LOCKED_GET(m_drums.at(slot)); }
+void SimUnit::setEditPreset(const QByteArray& p) { std::lock_guard l(m_mutex); m_editPreset = p; }
+void SimUnit::setEditDrum(const QByteArray& d) { std::lock_guard l(m_mutex); m_editDrum = d; }
+void SimUnit::setSystem(const QByteArray& s) { std::lock_guard l(m_mutex); m_system = s; }
+QByteArray SimUnit::editPreset() const { SIM_LOCKED_GET(m_editPreset); }
+QByteArray SimUnit::editDrum() const { SIM_LOCKED_GET(m_editDrum); }
+QByteArray SimUnit::system() const { SIM_LOCKED_GET(m_system); }
+QByteArray SimUnit::editPresetValues() const { SIM_LOCKED_GET(TARQ_Code_Module::UnPackTarq(m_editPreset)); }
+void SimUnit::setFault(Fault f) { std::lock_guard l(m_mutex); m_fault = f; }
+void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_delay = d; }
+std::vector<SimUnit::Traffic> SimUnit::traffic() const { SIM_LOCKED_GET(m_traffic); }
+void SimUnit::clearTraffic() { std::lock_guard l(m_mutex); m_traffic.clear(); }
+
+std::vector<QByteArray> SimUnit::received() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<QByteArray> out;
+    for (const auto& t : m_traffic)
+        if (!t.fromUnit)
+            out.push_back(t.bytes);
+    return out;
+}
+
+bool SimUnit::waitReceived(size_t n, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [&] {
+        size_t c = 0;
+        for (const auto& t : m_traffic)
+            c += t.fromUnit ? 0 : 1;
+        return c >= n;
+    });
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+// A simulated generation-3 unit on the JACK server: it keeps a user bank, the
+// two edit buffers and the system settings, answers requests with dumps,
+// acknowledges stores, and records everything it hears. Tests can make it drop,
+// delay or corrupt its answers.
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class RtMidiIn;
+class RtMidiOut;
+
+class SimUnit {
+public:
+    struct Traffic {
+        std::chrono::steady_clock::time_point at;
+        bool fromUnit; // false: received by the unit
+        QByteArray bytes;
+    };
+
+    enum class Fault { None, DropAnswers, CorruptAnswers };
+
+    SimUnit();
+    ~SimUnit();
+    SimUnit(const SimUnit&) = delete;
+    SimUnit& operator=(const SimUnit&) = delete;
+
+    bool ok() const { return m_ok; }
+    // Full JACK names of the unit's ports, for the editor to connect to.
+    QString inputPortName() const { return m_inName; }
+    QString outputPortName() const { return m_outName; }
+
+    // Bank and buffers (packed forms); safe to call from the test thread.
+    void setPreset(int slot, const QByteArray& packed74);
+    void setDrum(int slot, const QByteArray& packed51);
+    QByteArray preset(int slot) const;
+    QByteArray drum(int slot) const;
+    void setEditPreset(const QByteArray& packed74);
+    void setEditDrum(const QByteArray& packed51);
+    void setSystem(const QByteArray& packed53);
+    QByteArray editPreset() const;
+    QByteArray editDrum() const;
+    QByteArray system() const;
+    // Unpacked current values of the edit buffers (after parameter changes).
+    QByteArray editPresetValues() const;
+
+    void setFault(Fault f);
+    void setAnswerDelay(std::chrono::milliseconds d);
+
+    // Sends raw bytes from the unit (clock, unsolicited dumps).
+    void sendRaw(const QByteArray& bytes);
+
+    std::vector<Traffic> traffic() const;
+    std::vector<QByteArray> received() const;
+    void clearTraffic();
+    // Waits until the unit has received at least n messages; false on timeout.
+    bool waitReceived(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+
+    static QByteArray identityReply();
+
+private:
+    void onMessage(const QByteArray& msg);
+    void answer(const QByteArray& msg);
+    void worker();
+
+    bool m_ok = false;
+    QString m_inName, m_outName;
+    std::unique_ptr<RtMidiIn> m_in;
+    std::unique_ptr<RtMidiOut> m_out;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_cv;
+    std::array<QByteArray, 200> m_presets;
+    std::array<QByteArray, 200> m_drums;
+    QByteArray m_editPreset, m_editDrum, m_system;
+    int m_selPreset = 0, m_selDrum = 0;
+    Fault m_fault = Fault::None;
+    std::chrono::milliseconds m_delay{0};
+    std::vector<Traffic> m_traffic;
+    std::deque<QByteArray> m_queue;
+    bool m_stop = false;
+    std::thread m_thread;
+};
