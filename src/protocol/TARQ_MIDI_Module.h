@@ -10,4 +10,9 @@ void Dump_Reqest(int type, int n);
 void Select_User_Preset(int n);
 void Select_User_Drum(int n);
 
+// Every complete SysEx message from the unit arrives here.
+void MidiExclRec(const QByteArray& msg);
+// Local echo of what the editor just loaded into an edit buffer.
+void MidiExclRecE(const QByteArray& msg);
+
 } // namespace TARQ_MIDI_Module

@@ -1,0 +1,21 @@
+#pragma once
+
+// Port choice and MIDI options of Midi_Module. Header-only plain state so the
+// settings files (core) and the transport (midi) share one definition.
+
+#include <QByteArray>
+
+namespace Midi_Module {
+
+inline int MIDI_IN_NUMBER = -1;
+inline int MIDI_OUT_NUMBER = -1;
+inline int MIDI_KBD_NUMBER = -1;
+inline QByteArray MIDI_IN_STRING;
+inline QByteArray MIDI_OUT_STRING;
+inline QByteArray MIDI_KBD_STRING;
+inline bool ClockOn = false;
+inline bool RealTmCnt = false;
+inline bool VsysexOn = false;
+inline bool CCMapActive = false;
+
+} // namespace Midi_Module
