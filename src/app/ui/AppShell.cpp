@@ -6,6 +6,7 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
+#include "params/NamingTables.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,8 +58,9 @@ void registerHooks()
         w->raise();
         w->activateWindow();
     };
-    // The naming tables, user bank, key list, drum-kit map and MIDI plug in
-    // here as their subsystems arrive.
+    AppHooks::Fill_Labels_3 = Tarq_Functions_3::Fill_Labels_3;
+    // The user bank, key list, drum-kit map and MIDI plug in here as their
+    // subsystems arrive.
 }
 
 void start()

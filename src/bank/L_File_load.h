@@ -1,0 +1,29 @@
+#pragma once
+
+// The user bank's files: the automatic bank file in the preferences folder and
+// bank files the user chooses. A bank image is exactly 45000 bytes: 200 packed
+// presets, 200 names, 200 packed drum beats, 200 names (names 50 bytes each).
+
+#include <QByteArray>
+#include <QString>
+
+namespace L_File_load {
+
+inline constexpr int BankFileSize = 45000;
+
+// Start-up: initial records in all 400 slots, then "vxtar3.dat" when valid.
+void PreLoadVexora();
+// Quit: writes the bank image to "vxtar3.dat". False when the file was not written.
+bool PreSave_VexoraTarq();
+
+// The bank image of the current store.
+QByteArray bankImage();
+// Copies a 45000-byte image into the existing slot records; false (and no change) otherwise.
+bool applyBankImage(const QByteArray& image);
+
+bool Save_VexoraTarq(const QString& path);
+void Save_VexoraTarq_As();
+void Load_Vexora_All();
+void Load_Vexora_File(const QString& path);
+
+} // namespace L_File_load
