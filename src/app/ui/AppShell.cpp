@@ -6,6 +6,7 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
+#include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 
 #include <QApplication>
@@ -59,8 +60,9 @@ void registerHooks()
         w->activateWindow();
     };
     AppHooks::Fill_Labels_3 = Tarq_Functions_3::Fill_Labels_3;
-    // The user bank, key list, drum-kit map and MIDI plug in here as their
-    // subsystems arrive.
+    AppHooks::PreLoadVexora = L_File_load::PreLoadVexora;
+    AppHooks::PreSave_VexoraTarq = [] { L_File_load::PreSave_VexoraTarq(); };
+    // The key list, drum-kit map and MIDI plug in here as their subsystems arrive.
 }
 
 void start()
