@@ -29,6 +29,9 @@ TEST_F(BankDump, WholeBankReceiveRequestsEverySlotOnceAndCloses)
         MidiExclRec(type == 5 ? dumpOf(0x02, unitPreset(slot)) : dumpOf(0x03, unitDrum(slot)));
         stats.push_back(mrec.stat);
         if (!mrec.closed) {
+            ASSERT_FALSE(Midi_Module::BarPosEN) << "the bars stay still while the window is open";
+        }
+        if (!mrec.closed) {
             ASSERT_EQ(mrec.requests.size(), served) << "one scheduled request per dump";
             asked.push_back(mrec.requests.back());
         }
@@ -42,6 +45,7 @@ TEST_F(BankDump, WholeBankReceiveRequestsEverySlotOnceAndCloses)
     EXPECT_TRUE(mrec.closed);
     EXPECT_EQ(mrec.pbar, 400);
     EXPECT_FALSE(A____A::Receive_ON);
+    EXPECT_TRUE(Midi_Module::BarPosEN) << "the bars follow the clock again once the window has closed";
     EXPECT_EQ(A____A::Rec_PST, 200);
     EXPECT_TRUE(rec.sent.empty()) << "requests go out on the window's timer, not from the handler";
 
