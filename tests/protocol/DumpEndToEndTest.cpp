@@ -36,14 +36,54 @@ protected:
         ProtocolFixture::TearDown();
     }
 
-    // Feeds every answer the peer has heard beyond the first `done` to the dispatcher.
-    size_t feed(JackPeer& peer, size_t done)
+    // The editor's sends go out through the peer, and are kept for checking.
+    void sendThrough(JackPeer& peer)
     {
-        const auto got = peer.received();
-        for (size_t i = done; i < got.size(); ++i)
-            TARQ_MIDI_Module::MidiExclRec(got[i]);
-        return got.size();
+        Midi_Module::setSendBackend({[this, &peer](bool, const QByteArray& m) {
+                                         editorSent.push_back(m);
+                                         peer.send(m);
+                                     },
+                                     {}});
     }
+
+    // A fresh JACK connection may swallow what is sent in its first cycles:
+    // ask for the identity until the unit answers once.
+    static bool settle(JackPeer& peer)
+    {
+        for (int i = 0; i < 50; ++i) {
+            peer.send(QByteArray::fromHex("F07E7F0601F7"));
+            if (peer.waitReceived(1, std::chrono::milliseconds(100)))
+                return true;
+        }
+        return false;
+    }
+
+    // The next generation-3 message of the given type the peer has heard,
+    // past `cursor`; "" when none comes.
+    static QByteArray awaitType(JackPeer& peer, int type, size_t& cursor)
+    {
+        for (int tries = 0; tries < 50; ++tries) {
+            const auto got = peer.received();
+            for (; cursor < got.size(); ++cursor) {
+                const QByteArray& m = got[cursor];
+                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == type)
+                    return got[cursor++];
+            }
+            peer.waitReceived(got.size() + 1, std::chrono::milliseconds(100));
+        }
+        return {};
+    }
+
+    static std::vector<QByteArray> withoutIdentity(const std::vector<QByteArray>& msgs)
+    {
+        std::vector<QByteArray> out;
+        for (const auto& m : msgs)
+            if (Sysex::byteAt(m, 1) != 0x7E)
+                out.push_back(m);
+        return out;
+    }
+
+    std::vector<QByteArray> editorSent;
 };
 
 TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
@@ -65,15 +105,22 @@ TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
 
     JackPeer editor("VxEditorSide");
     ASSERT_TRUE(editor.connect(unit.inputPortName(), unit.outputPortName()));
-    Midi_Module::setSendBackend({[&](bool, const QByteArray& m) { editor.send(m); }, {}});
+    ASSERT_TRUE(settle(editor));
+    sendThrough(editor);
 
+    size_t cursor = 0;
     TARQ_MIDI_Module::Dump_Reqest(14, 0);
     TARQ_MIDI_Module::Dump_Reqest(10, 0);
-    ASSERT_TRUE(editor.waitReceived(2));
-    size_t done = feed(editor, 0);
+    const QByteArray sysDump = awaitType(editor, 0x0F, cursor);
+    ASSERT_EQ(sysDump.size(), 61);
+    TARQ_MIDI_Module::MidiExclRec(sysDump);
+    const QByteArray presetDump = awaitType(editor, 0x0B, cursor);
+    ASSERT_EQ(presetDump.size(), 82);
+    TARQ_MIDI_Module::MidiExclRec(presetDump);
     // The preset edit dump asked for the drum-beat edit buffer in turn.
-    ASSERT_TRUE(editor.waitReceived(3));
-    feed(editor, done);
+    const QByteArray drumDump = awaitType(editor, 0x0D, cursor);
+    ASSERT_EQ(drumDump.size(), 59);
+    TARQ_MIDI_Module::MidiExclRec(drumDump);
 
     for (int i = 0; i < 46; ++i)
         EXPECT_EQ(A____A::GMVal[i], uchar(sys[i])) << "system parameter " << i;
@@ -90,9 +137,10 @@ TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
     EXPECT_EQ(main.curBNo, "034");
     EXPECT_FALSE(A____A::GONOT);
 
-    const auto heard = unit.received();
-    ASSERT_EQ(heard.size(), 3u) << "nothing is sent back while dumps are shown";
-    EXPECT_EQ(hex(heard[2]), hex(QByteArray::fromHex("F000013703010CF7")));
+    ASSERT_EQ(editorSent.size(), 3u) << "nothing is sent back while dumps are shown";
+    EXPECT_EQ(hex(editorSent[2]), hex(QByteArray::fromHex("F000013703010CF7")));
+    ASSERT_TRUE(unit.waitReceived(editorSent.size() + 1));
+    EXPECT_EQ(withoutIdentity(unit.received()).size(), 3u);
 }
 
 TEST_F(DumpEndToEnd, CorruptedAnswersAreIgnored)
@@ -100,19 +148,25 @@ TEST_F(DumpEndToEnd, CorruptedAnswersAreIgnored)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    unit.setFault(SimUnit::Fault::CorruptAnswers);
     JackPeer editor("VxEditorSide");
     ASSERT_TRUE(editor.connect(unit.inputPortName(), unit.outputPortName()));
-    Midi_Module::setSendBackend({[&](bool, const QByteArray& m) { editor.send(m); }, {}});
+    ASSERT_TRUE(settle(editor));
+    unit.setFault(SimUnit::Fault::CorruptAnswers);
+    sendThrough(editor);
 
     A____A::GMVal.fill(7);
     const auto ped = A____A::TARQ_PED;
+    size_t cursor = 0;
     TARQ_MIDI_Module::Dump_Reqest(14, 0);
     TARQ_MIDI_Module::Dump_Reqest(10, 0);
-    ASSERT_TRUE(editor.waitReceived(2));
-    feed(editor, 0);
+    const QByteArray sysDump = awaitType(editor, 0x0F, cursor);
+    const QByteArray presetDump = awaitType(editor, 0x0B, cursor);
+    ASSERT_FALSE(sysDump.isEmpty());
+    ASSERT_FALSE(presetDump.isEmpty());
+    TARQ_MIDI_Module::MidiExclRec(sysDump);
+    TARQ_MIDI_Module::MidiExclRec(presetDump);
     for (int i = 0; i < 46; ++i)
         EXPECT_EQ(A____A::GMVal[i], 7);
     EXPECT_EQ(A____A::TARQ_PED, ped);
-    EXPECT_EQ(unit.received().size(), 2u) << "a broken preset dump asks for nothing";
+    EXPECT_EQ(editorSent.size(), 2u) << "a broken preset dump asks for nothing";
 }
