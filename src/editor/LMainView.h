@@ -38,6 +38,17 @@ public:
     virtual bool isParLFXVisible(int /*index*/) const { return false; }
     // Block light k (0 effect .. 4 reverb) gets iLedR(led) as its backdrop.
     virtual void setOnOffSw(int /*index*/, int /*led*/) {}
+    // Tempo-source LEDs SourceSw(0..2): SYSTEM, DRUMBEAT, PRESET.
+    virtual void setSourceSw(int /*i*/, bool /*lit*/) {}
+    // ParLedM(5), "PST SETS DRUMBEAT".
+    virtual void setParLedM(int /*i*/, bool /*lit*/) {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;
+
+// The main window's knob panel for tempo, volume and outputs, when both exist.
+inline MainClassView* mainPanel()
+{
+    auto* m = LMainSlot::peek();
+    return m ? m->MainC() : nullptr;
+}

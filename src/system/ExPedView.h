@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 
-// The expression-pedal window as the value formatters write it. Written only
-// while A____A::ExPed_Win is non-zero.
+// The expression-pedal window as core code writes it. Written only while
+// A____A::ExPed_Win is non-zero.
 class ExPedView {
 public:
     virtual ~ExPedView() = default;
@@ -14,6 +14,8 @@ public:
     virtual ExpClassView* ExpC() { return nullptr; }
     // TmpLab 25/26 pedal amounts, 27/28 pedal destinations.
     virtual void setTmpLab(int /*index*/, const QByteArray& /*text*/) {}
+    // The source labels of system parameters 14 and 15.
+    virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
 };
 
 using ExPedSlot = ViewSlot<ExPedView>;

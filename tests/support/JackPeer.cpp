@@ -4,6 +4,8 @@
 
 #include <RtMidi.h>
 
+#include <thread>
+
 JackPeer::JackPeer(const QString& stem)
     : m_client(JackEnv::uniqueName(stem))
 {
@@ -73,6 +75,9 @@ bool JackPeer::connect(const QString& toInput, const QString& fromOutput)
         if (!m_in->isPortOpen())
             return false;
     }
+    // A new connection carries data only from the server's next cycles on;
+    // give it a few periods so the first message is not lost.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return true;
 }
 
