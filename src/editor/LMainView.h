@@ -15,6 +15,9 @@ public:
     virtual void setCurBNo(const QByteArray& /*text*/) {}
     virtual void setCurBName(const QByteArray& /*text*/) {}
     virtual QByteArray curBName() const { return {}; }
+    // The drum machine's start/stop LED and the effect LED.
+    virtual void setSeqLed(bool /*on*/) {}
+    virtual void setPedLed(bool /*on*/) {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;
