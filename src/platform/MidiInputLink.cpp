@@ -75,3 +75,9 @@ bool MidiInputLink::isOpen() const
 {
     return m_in && m_in->isPortOpen();
 }
+
+void MidiInputLink::setBufferSize(unsigned size, unsigned count)
+{
+    if (m_in)
+        m_in->setBufferSize(size, count);
+}

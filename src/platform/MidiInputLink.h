@@ -26,6 +26,9 @@ public:
     bool openSource(const std::string& fullName, const QString& portName);
     bool openVirtual(const QString& portName);
     bool isOpen() const;
+    // Size and number of the SysEx buffers, set before opening: WinMM cuts
+    // longer messages; the other systems ignore it.
+    void setBufferSize(unsigned size, unsigned count);
 
 private:
     static void onMessage(double, std::vector<unsigned char>* msg, void* self);

@@ -1,121 +1,83 @@
 #include "platform/RtWinMidiLayer.h"
 
-#include "platform/RtMidiApiChoice.h"
-#include "platform/RtWinMidiInPort.h"
-#include "platform/RtWinMidiOutPort.h"
-
-#include <RtMidi.h>
+#include "platform/MidiApiChoice.h"
+#include "platform/MidiInputLink.h"
+#include "platform/MidiOutputLink.h"
+#include "platform/MidiSystemPorts.h"
 
 namespace {
 
-bool isOwnPort(const QByteArray& name)
-{
-    return name.startsWith(RtWinMidiLayer::clientName());
-}
+class InPort : public WinMidiInPort {
+public:
+    explicit InPort(std::unique_ptr<MidiInputLink> link) : m_link(std::move(link)) {}
 
-// Raw RtMidi port numbers of the ports we list, in listing order.
-template <typename Rt>
-QList<QPair<unsigned, QByteArray>> listPorts(Rt* rt)
-{
-    QList<QPair<unsigned, QByteArray>> out;
-    if (!rt)
-        return out;
-    try {
-        const unsigned n = rt->getPortCount();
-        for (unsigned i = 0; i < n; ++i) {
-            const QByteArray name = QByteArray::fromStdString(rt->getPortName(i));
-            if (!name.isEmpty() && !isOwnPort(name))
-                out.append({i, name});
-        }
-    } catch (const RtMidiError&) {
-        // A MIDI system that goes away mid-listing lists what it gave so far.
-    }
-    return out;
-}
+private:
+    std::unique_ptr<MidiInputLink> m_link;
+};
 
-QList<QByteArray> namesOf(const QList<QPair<unsigned, QByteArray>>& ports)
+class OutPort : public WinMidiOutPort {
+public:
+    explicit OutPort(std::unique_ptr<MidiOutputLink> link) : m_link(std::move(link)) {}
+    bool send(const QByteArray& bytes) override { return m_link->send(bytes); }
+
+private:
+    std::unique_ptr<MidiOutputLink> m_link;
+};
+
+QList<QByteArray> toNames(const std::vector<std::string>& ports)
 {
     QList<QByteArray> names;
     for (const auto& p : ports)
-        names.append(p.second);
+        names.append(QByteArray::fromStdString(p));
     return names;
-}
-
-// The RtMidi port number that device id stood for at the latest listing: the
-// same name (the same occurrence of it, when names repeat), looked up now,
-// since other programs' ports may have come or gone since the listing.
-template <typename Rt>
-int resolve(Rt* rt, const QList<QByteArray>& lastListing, int id)
-{
-    if (id < 0 || id >= lastListing.size())
-        return -1;
-    const QByteArray& name = lastListing[id];
-    int occurrence = 0;
-    for (int i = 0; i < id; ++i)
-        if (lastListing[i] == name)
-            ++occurrence;
-    for (const auto& p : listPorts(rt))
-        if (p.second == name && occurrence-- == 0)
-            return int(p.first);
-    return -1;
 }
 
 } // namespace
 
-RtWinMidiLayer::RtWinMidiLayer() = default;
-RtWinMidiLayer::~RtWinMidiLayer() = default;
-
-const char* RtWinMidiLayer::clientName()
+RtWinMidiLayer::RtWinMidiLayer()
+    : m_api(MidiApiChoice::choose())
 {
-    return "VexoratarqPC";
+    MidiSystemPorts::addOwnClient(clientName());
 }
 
-RtMidiIn* RtWinMidiLayer::inLister()
+QString RtWinMidiLayer::clientName()
 {
-    if (!m_inListerTried) {
-        m_inListerTried = true;
-        m_inLister = RtMidiApiChoice::makeIn(QByteArray(clientName()) + " list");
-    }
-    return m_inLister.get();
-}
-
-RtMidiOut* RtWinMidiLayer::outLister()
-{
-    if (!m_outListerTried) {
-        m_outListerTried = true;
-        m_outLister = RtMidiApiChoice::makeOut(QByteArray(clientName()) + " list");
-    }
-    return m_outLister.get();
+    return QStringLiteral("VexoratarqPC");
 }
 
 QList<QByteArray> RtWinMidiLayer::inputNames()
 {
-    m_lastIn = namesOf(listPorts(inLister()));
-    return m_lastIn;
+    m_lastIn = MidiSystemPorts::list(m_api, true);
+    return toNames(m_lastIn);
 }
 
 QList<QByteArray> RtWinMidiLayer::outputNames()
 {
-    m_lastOut = namesOf(listPorts(outLister()));
-    return m_lastOut;
+    m_lastOut = MidiSystemPorts::list(m_api, false);
+    return toNames(m_lastOut);
 }
 
 std::unique_ptr<WinMidiInPort> RtWinMidiLayer::openInput(int id, int bufferSize, Deliver deliver)
 {
-    if (m_lastIn.isEmpty())
+    if (m_lastIn.empty())
         inputNames();
-    const int port = resolve(inLister(), m_lastIn, id);
-    if (port < 0)
+    if (id < 0 || size_t(id) >= m_lastIn.size() || m_api == RtMidi::RTMIDI_DUMMY)
         return nullptr;
-    return RtWinMidiInPort::open(unsigned(port), bufferSize, std::move(deliver));
+    auto link = std::make_unique<MidiInputLink>(m_api, clientName(), std::move(deliver));
+    link->setBufferSize(unsigned(bufferSize), 4);
+    if (!link->openSource(m_lastIn[size_t(id)], QStringLiteral("in")))
+        return nullptr;
+    return std::make_unique<InPort>(std::move(link));
 }
 
 std::unique_ptr<WinMidiOutPort> RtWinMidiLayer::openOutput(int id)
 {
-    if (m_lastOut.isEmpty())
+    if (m_lastOut.empty())
         outputNames();
-    const int port = resolve(outLister(), m_lastOut, id);
-    if (port < 0)
+    if (id < 0 || size_t(id) >= m_lastOut.size() || m_api == RtMidi::RTMIDI_DUMMY)
         return nullptr;
-    return RtWinMidiOutPort::open(unsigned(port));
+    auto link = std::make_unique<MidiOutputLink>(m_api, clientName());
+    if (!link->openDestination(m_lastOut[size_t(id)], QStringLiteral("out")))
+        return nullptr;
+    return std::make_unique<OutPort>(std::move(link));
 }

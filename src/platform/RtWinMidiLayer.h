@@ -5,36 +5,27 @@
 
 #include "platform/WinMidiLayer.h"
 
-#include <QByteArray>
-#include <QList>
+#include <RtMidi.h>
 
-#include <memory>
-
-class RtMidiIn;
-class RtMidiOut;
+#include <string>
+#include <vector>
 
 class RtWinMidiLayer : public WinMidiLayer {
 public:
     RtWinMidiLayer();
-    ~RtWinMidiLayer() override;
 
     QList<QByteArray> inputNames() override;
     QList<QByteArray> outputNames() override;
     std::unique_ptr<WinMidiInPort> openInput(int id, int bufferSize, Deliver deliver) override;
     std::unique_ptr<WinMidiOutPort> openOutput(int id) override;
 
-    // The client name of every port we open; our own ports are left out of
+    // The client name of every device we open. Our own ports are left out of
     // the listings, so an output can never be wired back into our own input.
-    static const char* clientName();
+    static QString clientName();
 
 private:
-    RtMidiIn* inLister();
-    RtMidiOut* outLister();
-
-    std::unique_ptr<RtMidiIn> m_inLister;
-    std::unique_ptr<RtMidiOut> m_outLister;
-    bool m_inListerTried = false;
-    bool m_outListerTried = false;
-    // What the device numbers stood for at the latest listing.
-    QList<QByteArray> m_lastIn, m_lastOut;
+    RtMidi::Api m_api;
+    // What the device numbers stood for at the latest listing; an open finds
+    // that port again by its name, since other programs' ports come and go.
+    std::vector<std::string> m_lastIn, m_lastOut;
 };
