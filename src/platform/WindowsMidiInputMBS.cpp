@@ -48,7 +48,9 @@ void WindowsMidiInputMBS::received(const QByteArray& msg)
         return;
     const int status = uchar(msg[0]);
     // The handlers may close or drop this object; nothing here runs after them.
-    if (status == 0xF0) {
+    // SysEx, and any piece of it that the device hands over on its own, is
+    // long data; a short message always starts with a status byte.
+    if (status == 0xF0 || status == 0xF7 || status < 0x80) {
         DeviceLongData(int(msg.size()), msg);
         return;
     }

@@ -10,7 +10,7 @@ class WinMidiInPort;
 
 // One Windows MIDI input device. Received messages are raised as events on the
 // GUI thread once the device is open and started: short messages as
-// DeviceData, SysEx as DeviceLongData with its bytes.
+// DeviceData, SysEx (or a piece of it) as DeviceLongData with its bytes.
 class WindowsMidiInputMBS : public WindowsMidiMBS {
 public:
     WindowsMidiInputMBS();
