@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -79,6 +80,14 @@ TEST_F(DebugMonitor, FirstLineCreatesAndShowsTheWindow)
     DebugLog::trn(QByteArray::fromHex("B05300"));
     EXPECT_EQ(d->DebStr(), "REC (6) F0 7E 7F 6 1 F7 \r\nTRN (3) B0 53 0 \r\n");
     EXPECT_EQ(d->Text1->toPlainText(), "REC (6) F0 7E 7F 6 1 F7 \nTRN (3) B0 53 0 ");
+    if (const QString out = qEnvironmentVariable("VX_GRAB_DIR"); !out.isEmpty()) {
+        DebugLog::rec(QByteArray::fromHex("F07E7F060200013703000000000303010000F7"));
+        DebugLog::rec(QByteArray::fromHex("F0000137030102") + QByteArray(74, '\x11') + char(0xF7));
+        d->grab().save(QDir(out).filePath("debug_monitor.png"));
+        d->ClearD();
+        DebugLog::rec(QByteArray::fromHex("F07E7F0601F7"));
+        DebugLog::trn(QByteArray::fromHex("B05300"));
+    }
 
     // Turning the switch off keeps the window and its log.
     A____A::DebugOn = false;

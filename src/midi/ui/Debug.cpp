@@ -56,7 +56,7 @@ Debug::Debug()
     Text1->setGeometry(12, 8, 374, 272);
     Text1->setFont(sizedFont(12));
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFrameShape(QFrame::Box);
     Text1->setMaximumBlockCount(kMaxLines);
