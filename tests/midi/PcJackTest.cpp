@@ -133,6 +133,12 @@ TEST_F(PcJack, SetupWindowChoosesTheUnitPollsAndTheMonitorListsBothWays)
     auto* d = dynamic_cast<Debug*>(DebugSlot::peek());
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_EQ(d->DebStr(), DebugLine::logLine(true, kIdentityRequest)
-                               + DebugLine::logLine(false, SimUnit::identityReply()));
+    // The sent request first, then the reply (the answer to an earlier poll
+    // may still be on its way and show as one more reply line).
+    const QByteArray sent = DebugLine::logLine(true, kIdentityRequest);
+    const QByteArray got = DebugLine::logLine(false, SimUnit::identityReply());
+    const QByteArray log = d->DebStr();
+    ASSERT_TRUE(log.startsWith(sent)) << log.toStdString();
+    const QByteArray rest = log.mid(sent.size());
+    EXPECT_TRUE(rest == got || rest == got + got) << log.toStdString();
 }
