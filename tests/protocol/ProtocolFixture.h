@@ -17,7 +17,7 @@
 #include "library/LbankView.h"
 #include "midi/DebugView.h"
 #include "midi/MidiIOView.h"
-#include "midi/Midi_ModuleClock.h"
+#include "midi/Midi_ModuleState.h"
 #include "params/SystemTables.h"
 #include "playlist/PlaylistView.h"
 #include "protocol/A____A.h"
