@@ -22,5 +22,12 @@ inline QByteArray fsdLabel(int value)
 {
     return (value >= 0 && value <= 127) ? Lab_FSD[value] : QByteArray();
 }
+inline QByteArray fsdxLabel(int value)
+{
+    return (value >= 0 && value <= 127) ? Lab_FSDX[value] : QByteArray();
+}
+
+// Fills the three tables above.
+void fillSystemLabels();
 
 } // namespace Tarq_Functions_3
