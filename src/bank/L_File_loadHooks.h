@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+// Single-preset saving belongs to the bank file code; it installs itself here.
+// Until it does, nothing is asked and nothing is written.
+namespace L_File_load::hooks {
+
+// Asks for a file and writes the 82-byte preset message as its whole content.
+inline std::function<void(const QByteArray& msg)> PASS_SINGLE_PRESET = [](const QByteArray&) {};
+
+} // namespace L_File_load::hooks

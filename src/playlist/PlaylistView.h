@@ -1,0 +1,15 @@
+#pragma once
+
+#include "protocol/ViewSlot.h"
+
+#include <QByteArray>
+
+// The playlist window, as the receive dispatcher adds the captured entry.
+class PlaylistView {
+public:
+    virtual ~PlaylistView() = default;
+    virtual void AddItem(const QByteArray& /*presetMsg*/, const QByteArray& /*drumMsg*/,
+                         const QByteArray& /*name*/) {}
+};
+
+using PlaylistSlot = ViewSlot<PlaylistView>;

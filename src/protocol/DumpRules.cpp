@@ -1,0 +1,29 @@
+#include "protocol/DumpRules.h"
+
+#include "protocol/Sysex.h"
+
+namespace DumpRules {
+
+QByteArray accept(const QByteArray& msg, int length, bool appendF7)
+{
+    QByteArray m = msg;
+    if (appendF7 && Sysex::byteAt(m, m.size() - 1) != 0xF7)
+        m += char(0xF7);
+    if (m.size() != length)
+        return {};
+    // A byte of 80h or more between header and F7 is not SysEx data: the
+    // message was broken on its way, so it is treated like a wrong length.
+    for (int i = 7; i < m.size() - 1; ++i)
+        if (Sysex::byteAt(m, i) >= 0x80)
+            return {};
+    return m;
+}
+
+QByteArray threeDigits(int n)
+{
+    if (n < 0)
+        return '-' + QByteArray::number(-qint64(n)).rightJustified(3, '0');
+    return QByteArray::number(n).rightJustified(3, '0');
+}
+
+} // namespace DumpRules
