@@ -45,9 +45,6 @@ enum class MainSection { Amp, Effect, Delay };
 void setMainKnobs(MainSection section, KnobTable* knobs);
 KnobTable* mainKnobs(MainSection section);
 
-// Start-up fills the knob column grid: 68 * k + 9.
-void FillKnobColumns();
-
 // Tempo source (system parameter 8) to the parameter it edits.
 enum class TempoArea { None, System, DrumBeat, Preset };
 struct TempoTarget {

@@ -1,0 +1,62 @@
+#include "panels/ui/NamedPictures.h"
+
+#include "app/App.h"
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+
+namespace NamedPictures {
+
+namespace {
+
+QString resourceFile(const QString& file)
+{
+    const QString dir = qEnvironmentVariable("VX_RESOURCE_DIR");
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(file);
+    return App::App_Path + "Resources/" + file;
+}
+
+QPixmap load(const QString& file)
+{
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.find(file);
+    if (it == cache.end())
+        it = cache.insert(file, QPixmap(resourceFile(file)));
+    return *it;
+}
+
+} // namespace
+
+QPixmap opaque(const QString& file)
+{
+    return load(file);
+}
+
+QPixmap whiteClear(const QString& file)
+{
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.find(file);
+    if (it != cache.end())
+        return *it;
+    QImage img = load(file).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((px[x] & 0xFFFFFF) == 0xFFFFFF)
+                px[x] = 0;
+    }
+    return *cache.insert(file, img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+}
+
+const QImage& mask(const QString& file)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(file);
+    if (it == cache.end())
+        it = cache.insert(file, load(file).toImage().convertToFormat(QImage::Format_Grayscale8));
+    return *it;
+}
+
+} // namespace NamedPictures

@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures the drawing routines and panels know by file name: loaded from
+// the resource folder the first time they are asked for, then shared. A
+// missing file gives a null picture, which the routines skip.
+
+#include <QPixmap>
+#include <QString>
+
+namespace NamedPictures {
+
+QPixmap opaque(const QString& file);
+// White pixels become transparent (the arrows).
+QPixmap whiteClear(const QString& file);
+// The picture as a grey mask (black keeps, white clears), for skin corners.
+const QImage& mask(const QString& file);
+
+} // namespace NamedPictures
