@@ -1,6 +1,18 @@
 #include "panels/ParameterF.h"
 
 #include "protocol/A____A.h"
+#include "templates/TempFXView.h"
+
+namespace {
+
+// The effect template window's panel, when that window has one.
+FXDrawTarget* templatePanel()
+{
+    TempFXView* w = TempFXSlot::peek();
+    return w ? dynamic_cast<FXDrawTarget*>(w->FXC()) : nullptr;
+}
+
+} // namespace
 
 void ParameterF::SetMinMax(int min, int max)
 {
@@ -33,7 +45,7 @@ void ParameterF::drawVisibility(FXVisibility::Variant variant, bool ownIsTemplat
         const auto d = FXVisibility::drawFor(variant, Visible, ownIsTemplate, box());
         panel->drawBitmap_WH(d.pic, d.x, d.y, d.w, d.h, refresh);
     }
-    if (!mirror || !A____A::TempFXWin || !templatePanel)
+    if (!mirror || !A____A::TempFXWin)
         return;
     if (FXDrawTarget* t = templatePanel(); t && t != panel) {
         const auto d = FXVisibility::drawFor(variant, Visible, true, box());

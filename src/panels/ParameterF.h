@@ -11,7 +11,6 @@
 #include "panels/KnobValue.h"
 
 #include <QString>
-#include <functional>
 
 class ParameterF : public KnobValue {
 public:
@@ -50,10 +49,6 @@ public:
 
     // The panel this object belongs to: where its own drawing goes.
     FXDrawTarget* panel = nullptr;
-
-    // The effect template window's panel, or nullptr while there is none.
-    // The widget side installs the lookup.
-    static inline std::function<FXDrawTarget*()> templatePanel;
 
 private:
     void complete(int index, bool shown);

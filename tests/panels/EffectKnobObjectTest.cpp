@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "panels/ParameterF.h"
+#include "templates/TempFXView.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-class RecordingTarget : public FXDrawTarget {
+class RecordingTarget : public FXClassView, public FXDrawTarget {
 public:
     void drawBitmap_WH(Pic pic, int x, int y, int w, int h, bool refresh) override
     {
@@ -31,9 +32,9 @@ protected:
     void SetUp() override
     {
         PanelTest::freshState();
-        ParameterF::templatePanel = [this] { return &templ; };
+        TempFXSlot::set(&window);
     }
-    void TearDown() override { ParameterF::templatePanel = {}; }
+    void TearDown() override { TempFXSlot::clear(&window); }
 
     // A knob laid out like the speed knob (or a pair digit), opened as given.
     ParameterF knob(int left, int width, int max, void (ParameterF::*open)(int))
@@ -53,6 +54,11 @@ protected:
 
     RecordingTarget main;
     RecordingTarget templ;
+    struct Window : TempFXView {
+        explicit Window(FXClassView* p) : panel(p) {}
+        FXClassView* FXC() override { return panel; }
+        FXClassView* panel;
+    } window{&templ};
 };
 
 TEST_F(EffectKnobObject, OpeningSetsValueRangeAndVisibilityWithoutDrawing)
