@@ -11,12 +11,12 @@ namespace Graphics_Module {
 
 namespace {
 
-const QColor FrameFill(0x000000);
-const QColor FrameLine(0xA7A7A7);
-const QColor ComboShadow(0x5D5D5D);
-const QColor ComboLight(0x959595);
-const QColor WindowBack(0x005279);
-const QColor MacGrey(0xC0C0C0);
+const QColor FrameFill = QColor::fromRgb(0x000000);
+const QColor FrameLine = QColor::fromRgb(0xA7A7A7);
+const QColor ComboShadow = QColor::fromRgb(0x5D5D5D);
+const QColor ComboLight = QColor::fromRgb(0x959595);
+const QColor WindowBack = QColor::fromRgb(0x005279);
+const QColor MacGrey = QColor::fromRgb(0xC0C0C0);
 
 struct PieceFiles {
     const char* picture;

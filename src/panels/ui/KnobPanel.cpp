@@ -102,7 +102,7 @@ void KnobPanel::ParValue(int i, const QByteArray& text, bool refresh)
         f.setPixelSize(12);
         f.setBold(false);
         g.setFont(f);
-        g.setPen(QColor(0xFFFFFF));
+        g.setPen(Qt::white);
         const int w = g.fontMetrics().horizontalAdvance(k->Caption);
         g.drawText(k->Left + int((k->Width - w) / 2.0), b, k->Caption);
     }

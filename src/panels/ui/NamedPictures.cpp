@@ -1,8 +1,7 @@
 #include "panels/ui/NamedPictures.h"
 
-#include "app/App.h"
+#include "app/ui/Pictures.h"
 
-#include <QDir>
 #include <QHash>
 #include <QImage>
 
@@ -10,21 +9,9 @@ namespace NamedPictures {
 
 namespace {
 
-QString resourceFile(const QString& file)
-{
-    const QString dir = qEnvironmentVariable("VX_RESOURCE_DIR");
-    if (!dir.isEmpty())
-        return QDir(dir).filePath(file);
-    return App::App_Path + "Resources/" + file;
-}
-
 QPixmap load(const QString& file)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.find(file);
-    if (it == cache.end())
-        it = cache.insert(file, QPixmap(resourceFile(file)));
-    return *it;
+    return Pictures::named(file);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
-// The pictures the drawing routines and panels know by file name: loaded from
-// the resource folder the first time they are asked for, then shared. A
-// missing file gives a null picture, which the routines skip.
+// The pictures the drawing routines and panels know by file name, on top of
+// the shell's shared picture cache: loaded the first time they are asked for,
+// then shared. A missing file gives a null picture, which the routines skip.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
