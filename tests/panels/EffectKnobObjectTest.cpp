@@ -1,4 +1,4 @@
-#include "PanelTestSupport.h"
+#include "EffectTestSupport.h"
 
 #include "panels/ParameterF.h"
 #include "templates/TempFXView.h"
@@ -31,7 +31,7 @@ class EffectKnobObject : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PanelTest::freshState();
+        FxTest::freshState();
         TempFXSlot::set(&window);
     }
     void TearDown() override { TempFXSlot::clear(&window); }

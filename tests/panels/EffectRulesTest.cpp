@@ -1,4 +1,4 @@
-#include "PanelTestSupport.h"
+#include "EffectTestSupport.h"
 #include "support/SendRecorder.h"
 
 #include "panels/BackdropRules.h"
@@ -13,7 +13,7 @@ namespace {
 
 class EffectRules : public ::testing::Test {
 protected:
-    void SetUp() override { PanelTest::freshState(); }
+    void SetUp() override { FxTest::freshState(); }
 
     // The hit-test boxes as the panel lays them out, the speed knob and the
     // pair shown as asked.
@@ -99,7 +99,7 @@ TEST_F(EffectRules, PairSendsTensAndUnitsAsParameterFour)
         EXPECT_EQ(A____A::ValTab, c.changed);
         EXPECT_EQ(A____A::GPVal[4], c.sent);
         ASSERT_EQ(rec.messages().size(), 1u);
-        EXPECT_EQ(hex(rec.messages()[0]), hex(PanelTest::paramChange(4, c.sent)));
+        EXPECT_EQ(hex(rec.messages()[0]), hex(FxTest::paramChange(4, c.sent)));
     }
 }
 

@@ -6,25 +6,28 @@
 
 namespace PanelPictures {
 
-QPixmap KnobAMask() { return NamedPictures::opaque("KnobAMask.bmp"); }
-QPixmap sKnobAMask() { return NamedPictures::opaque("sKnobAMask.bmp"); }
-QPixmap SkinAm() { return NamedPictures::opaque("SkinAm.bmp"); }
+QImage KnobAMask() { return NamedPictures::opaque("KnobAMask.bmp"); }
+QImage sKnobAMask() { return NamedPictures::opaque("sKnobAMask.bmp"); }
+QImage SkinAm() { return NamedPictures::opaque("SkinAm.bmp"); }
 
-void drawWell(QImage& buf, const QPixmap& well, int x, int y)
+void drawWell(QImage& buf, const QImage& well, int x, int y)
 {
     if (well.isNull() || buf.isNull())
         return;
     QPainter g(&buf);
-    g.drawPixmap(x, y, well);
+    g.drawImage(x, y, well);
 }
 
-void cover(QImage& buf, const QPixmap& pic, int x, int y, int w, int h)
+void cover(QImage& buf, const QImage& pic, int x, int y, int w, int h)
 {
     if (pic.isNull() || buf.isNull() || w <= 0 || h <= 0)
         return;
     QPainter g(&buf);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawTiledPixmap(QRect(x, y, w, h), pic);
+    g.setClipRect(QRect(x, y, w, h));
+    for (int ty = y; ty < y + h; ty += pic.height())
+        for (int tx = x; tx < x + w; tx += pic.width())
+            g.drawImage(tx, ty, pic);
 }
 
 } // namespace PanelPictures

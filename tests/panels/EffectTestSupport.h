@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-namespace PanelTest {
+namespace FxTest {
 
 // What start-up leaves behind that the panels rely on: the knob column grid.
 inline void freshState()
@@ -29,4 +29,4 @@ inline QByteArray paramChange(int p, int v)
     return Sysex::message(0x01, body);
 }
 
-} // namespace PanelTest
+} // namespace FxTest
