@@ -80,6 +80,9 @@ TEST_F(PanelLook, BothPanelsAsTheMainWindowShowsThem)
     const QImage shot = window.grab().toImage();
     const QString file = QDir::temp().filePath("vx_panels.png");
     ASSERT_TRUE(shot.save(file));
+    // and enlarged, pixel for pixel, to judge the edges
+    shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(QDir::temp().filePath("vx_panels_x3.png"));
 
     // The panel's rounded corners let the window colour through.
     EXPECT_EQ(shot.pixelColor(4, 10), QColor(0x005279));

@@ -21,6 +21,7 @@ const QColor EdgeDark(0x0a, 0x0c, 0x0e);
 constexpr int Size = 300;   // the panel the pieces are cut from
 constexpr double Radius = 7.0;
 constexpr int Piece = 20;
+constexpr int Footer = 5;
 
 bool save(const QImage& img, const QDir& dir, const QString& name)
 {
@@ -53,17 +54,19 @@ QImage panel()
     header.setColorAt(0.0, HeaderTop);
     header.setColorAt(1.0, Interior);
     p.fillRect(QRectF(0, 0, Size, Piece), header);
-    QLinearGradient footer(0, Size - Piece, 0, Size);
+    // Only the last rows darken: the value texts stand on plain strips that
+    // reach down to six rows above the bottom edge.
+    QLinearGradient footer(0, Size - Footer, 0, Size);
     footer.setColorAt(0.0, Interior);
     footer.setColorAt(1.0, FooterBottom);
-    p.fillRect(QRectF(0, Size - Piece, Size, Piece), footer);
+    p.fillRect(QRectF(0, Size - Footer, Size, Footer), footer);
 
     // The rim, one pixel inside the outline: light on top, mid on the sides,
     // dark at the bottom; the right side a little darker than the left.
     QLinearGradient rim(0, 0, 0, Size);
     rim.setColorAt(0.0, EdgeLight);
     rim.setColorAt(double(Piece) / Size, EdgeMid);
-    rim.setColorAt(1.0 - double(Piece) / Size, EdgeMid);
+    rim.setColorAt(1.0 - double(Footer) / Size, EdgeMid);
     rim.setColorAt(1.0, EdgeDark);
     p.setPen(QPen(QBrush(rim), 2.0));
     p.setBrush(Qt::NoBrush);

@@ -78,10 +78,10 @@ void AmpClass::InitBack()
     Graphics_Module::PunchSkin(BUFF);
     {
         QPainter g(&BUFF);
-        const QPixmap well = NamedPictures::opaque("KnobAMask.bmp");
+        const QImage well = NamedPictures::opaque("KnobAMask.bmp");
         for (int k = 0; k <= 4; ++k)
-            g.drawPixmap(col[size_t(k)] + 5, 56, well);
-        g.drawPixmap(col[5], 56, NamedPictures::opaque("sKnobAMask.bmp"));
+            g.drawImage(col[size_t(k)] + 5, 56, well);
+        g.drawImage(col[5], 56, NamedPictures::opaque("sKnobAMask.bmp"));
     }
     m_bghFont = QApplication::font();
     const HostLabels h = hostLabels(InTemp);

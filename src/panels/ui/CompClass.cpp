@@ -36,8 +36,8 @@ void CompClass::InitBack()
     const auto& col = ParameterModule::Kn_Col;
     Graphics_Module::PunchSkin(BUFF);
     QPainter g(&BUFF);
-    g.drawPixmap(col[0] + 5, 35, NamedPictures::opaque("KnobAMask.bmp"));
-    g.drawPixmap(col[1] + 5, 35, NamedPictures::opaque("sKnobAMask.bmp"));
+    g.drawImage(col[0] + 5, 35, NamedPictures::opaque("KnobAMask.bmp"));
+    g.drawImage(col[1] + 5, 35, NamedPictures::opaque("sKnobAMask.bmp"));
 }
 
 void CompClass::ParValue(int i, const QByteArray& text, bool refresh)

@@ -72,7 +72,7 @@ void comboLook(QImage& pic, int w, int h, const QColor& corner)
     pixel(g, 0, h - 1, corner);
     pixel(g, w - 1, 0, corner);
     pixel(g, w - 1, h - 1, corner);
-    g.drawPixmap(w - 17, 6, NamedPictures::whiteClear("SmallArr2.bmp"));
+    g.drawImage(w - 17, 6, NamedPictures::whiteClear("SmallArr2.bmp"));
 }
 
 // Writes a grey mask piece into the picture's alpha at (x, y): black keeps the
@@ -101,7 +101,7 @@ void PunchLabel(QImage& pic, int x, int y, int w, int h)
 {
     frameBox(pic, x, y, w, h);
     QPainter g(&pic);
-    g.drawPixmap(x + w - 14, y + 5, NamedPictures::whiteClear("SmallArr.bmp"));
+    g.drawImage(x + w - 14, y + 5, NamedPictures::whiteClear("SmallArr.bmp"));
 }
 
 void PunchCaption(QImage& pic, int x, int y, int w, int h)
@@ -133,7 +133,7 @@ void PunchSkin(QImage& pic)
         const PieceFiles f = filesOf(t.piece);
         {
             QPainter g(&pic);
-            g.drawPixmap(t.x, t.y, NamedPictures::opaque(f.picture));
+            g.drawImage(t.x, t.y, NamedPictures::opaque(f.picture));
         }
         if (f.mask)
             punchMask(pic, NamedPictures::mask(f.mask), t.x, t.y);
@@ -146,7 +146,7 @@ void PunchSkinSquare(QImage& pic)
         return;
     QPainter g(&pic);
     for (const SkinLayout::Tile& t : SkinLayout::Square(pic.width(), pic.height()))
-        g.drawPixmap(t.x, t.y, NamedPictures::opaque(filesOf(t.piece).picture));
+        g.drawImage(t.x, t.y, NamedPictures::opaque(filesOf(t.piece).picture));
 }
 
 } // namespace Graphics_Module

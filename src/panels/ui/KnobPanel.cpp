@@ -68,8 +68,8 @@ void KnobPanel::PaintKnob(int i, bool refresh)
     if (!k || k->BlockMe)
         return;
     k->KnobIndex = KnobMath::FrameIndex(k->Value, k->Min, k->Range);
-    const QPixmap& big = A____A::KNOBimg[size_t(k->KnobIndex)];
-    const QPixmap& pic = k->kn == 0 ? big : A____A::sKNOBimg[size_t(k->KnobIndex)];
+    const QImage& big = A____A::KNOBimg[size_t(k->KnobIndex)];
+    const QImage& pic = k->kn == 0 ? big : A____A::sKNOBimg[size_t(k->KnobIndex)];
     drawBitmap(pic, KnobMath::FrameLeft(k->Left, k->Width, big.width()), k->Top, refresh);
 }
 
@@ -96,7 +96,7 @@ void KnobPanel::ParValue(int i, const QByteArray& text, bool refresh)
     const int top = b - KnobMath::TextStripHeight;
     {
         QPainter g(&BUFF);
-        g.drawPixmap(QRect(k->Left, top, k->Width, KnobMath::TextStripHeight),
+        g.drawImage(QRect(k->Left, top, k->Width, KnobMath::TextStripHeight),
                      NamedPictures::opaque("SkinAm.bmp"));
         QFont f = m_bghFont;
         f.setPixelSize(12);
@@ -110,13 +110,13 @@ void KnobPanel::ParValue(int i, const QByteArray& text, bool refresh)
         reDrawRect(k->Left, top, k->Width, KnobMath::TextStripHeight, false);
 }
 
-void KnobPanel::drawBitmap(const QPixmap& pic, int x, int y, bool refresh)
+void KnobPanel::drawBitmap(const QImage& pic, int x, int y, bool refresh)
 {
     if (pic.isNull())
         return;
     {
         QPainter g(&BUFF);
-        g.drawPixmap(x, y, pic);
+        g.drawImage(x, y, pic);
     }
     if (refresh)
         reDrawRect(x, y, pic.width(), pic.height(), false);

@@ -11,7 +11,6 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QWidget>
 
 #include <vector>
@@ -44,7 +43,7 @@ public:
     virtual void Repaint(int i, bool refresh);
     virtual void InitBack() = 0;
     virtual void init_BUFF();
-    virtual void drawBitmap(const QPixmap& pic, int x, int y, bool refresh);
+    virtual void drawBitmap(const QImage& pic, int x, int y, bool refresh);
     virtual void reDrawRect(int x, int y, int w, int h, bool erase);
 
     // The knob under (x, y) of the panel, or -1.

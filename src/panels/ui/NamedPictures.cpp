@@ -9,32 +9,32 @@ namespace NamedPictures {
 
 namespace {
 
-QPixmap load(const QString& file)
+QImage load(const QString& file)
 {
     return Pictures::named(file);
 }
 
 } // namespace
 
-QPixmap opaque(const QString& file)
+QImage opaque(const QString& file)
 {
     return load(file);
 }
 
-QPixmap whiteClear(const QString& file)
+QImage whiteClear(const QString& file)
 {
-    static QHash<QString, QPixmap> cache;
+    static QHash<QString, QImage> cache;
     auto it = cache.find(file);
     if (it != cache.end())
         return *it;
-    QImage img = load(file).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage img = load(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < img.height(); ++y) {
         auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
             if ((px[x] & 0xFFFFFF) == 0xFFFFFF)
                 px[x] = 0;
     }
-    return *cache.insert(file, img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+    return *cache.insert(file, img);
 }
 
 const QImage& mask(const QString& file)
@@ -42,7 +42,7 @@ const QImage& mask(const QString& file)
     static QHash<QString, QImage> cache;
     auto it = cache.find(file);
     if (it == cache.end())
-        it = cache.insert(file, load(file).toImage().convertToFormat(QImage::Format_Grayscale8));
+        it = cache.insert(file, load(file).convertToFormat(QImage::Format_Grayscale8));
     return *it;
 }
 

@@ -5,14 +5,13 @@
 // then shared. A missing file gives a null picture, which the routines skip.
 
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 
 namespace NamedPictures {
 
-QPixmap opaque(const QString& file);
+QImage opaque(const QString& file);
 // White pixels become transparent (the arrows).
-QPixmap whiteClear(const QString& file);
+QImage whiteClear(const QString& file);
 // The picture as a grey mask (black keeps, white clears), for skin corners.
 const QImage& mask(const QString& file);
 
