@@ -163,4 +163,96 @@ TEST_F(EffectPanel, PairDigitsSendParameterFour)
     EXPECT_EQ(d.Value, 7);
 }
 
+TEST_F(EffectPanel, PairLinearDragFiveRowsAStep)
+{
+    choose(PairKind, 5);  // attack 0, decay 5
+    Pref_Module::Pref_Control[1] = 1;
+    ParameterF& d = *fx->ParNEH(1);
+    struct Case {
+        int y;
+        int value;
+    };
+    for (const Case& c : {Case{15, 6}, Case{16, 5}, Case{25, 4}, Case{24, 5}, Case{-40, 9}}) {
+        d.Value = d.mValue = 5;
+        fx->nValue = 5;
+        press(fx.get(), {d.Left + 30, d.Top + 20});
+        drag(fx.get(), {d.Left + 30, d.Top + c.y});
+        release(fx.get(), {d.Left + 30, d.Top + c.y});
+        EXPECT_EQ(d.Value, c.value) << "pointer at " << c.y;
+    }
+}
+
+TEST_F(EffectPanel, PairDigitAtAnEndDoesNotJumpAcrossTheGap)
+{
+    choose(PairKind, 9);  // decay 9
+    ParameterF& d = *fx->ParNEH(1);
+    const int cx = d.Left + 30, cy = d.Top + 30;
+    press(fx.get(), {cx, cy - 10});
+    drag(fx.get(), {cx - 25, cy});   // left: 3, ignored
+    EXPECT_EQ(d.Value, 9);
+    drag(fx.get(), {cx + 25, cy});   // right: 7, taken
+    EXPECT_EQ(d.Value, 7);
+    release(fx.get(), {cx + 25, cy});
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(hex(sent()[0]), hex(FxTest::paramChange(4, 7)));
+}
+
+TEST_F(EffectPanel, PairEditWhileShowingADumpRepaintsButSendsNothing)
+{
+    choose(PairKind, 73);
+    A____A::ValTab = 42;
+    fx->marked.clear();
+    GonotGuard quiet;
+    hover(fx.get(), {290, 80});
+    wheel(fx.get(), {290, 80}, true);
+    EXPECT_EQ(fx->ParNEH(1)->Value, 4);
+    EXPECT_FALSE(fx->marked.empty());
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(A____A::ValTab, 42);
+    EXPECT_EQ(A____A::GPVal[4], 73);
+}
+
+TEST_F(EffectPanel, SpeedKnobFramesAndHiddenTexts)
+{
+    // Opened at 0..198; the speed formatter narrows it to 0..115.
+    fx->SetValue(4, 99, false);
+    EXPECT_EQ(fx->knobF(4)->KnobIndex, 0);  // hidden: not painted
+    choose(SpeedKind, 57);
+    EXPECT_EQ(fx->knobF(4)->KnobIndex, 27);
+    for (auto [v, f] : {std::pair{0, 0}, std::pair{115, 55}, std::pair{116, 56}}) {
+        fx->SetValue(4, v, false);
+        EXPECT_EQ(fx->knobF(4)->KnobIndex, f) << v;
+    }
+    // A text given to a hidden knob is not kept.
+    const QString before = fx->knobF(4)->Caption;
+    choose(NoneKind, 57);
+    fx->ParValue(4, "99", true);
+    EXPECT_EQ(fx->knobF(4)->Caption, before);
+}
+
+TEST_F(EffectPanel, MainPanelMirrorsVisibilityIntoTheTemplatePanel)
+{
+    RecordingFX& t = openTemplate();
+    fx->SetVisible(4, true, true);
+    EXPECT_EQ(t.drawn, (std::vector<RecordingFX::Drawn>{{Pic::KnobAMask, 243, 56, 60, 51}}));
+    EXPECT_FALSE(t.knobF(4)->Visible);  // only its own variant changes its state
+
+    t.drawn.clear();
+    fx->SetVisible(4, false, true);
+    EXPECT_EQ(t.drawn, (std::vector<RecordingFX::Drawn>{{Pic::SkinAm, 243, 56, 60, 61}}));
+
+    // Through the formatters both panels end with the pair shown, and an edit
+    // on the template's panel shows on the main one too.
+    choose(PairKind, 73);
+    EXPECT_TRUE(t.ParNEH(0)->Visible);
+    EXPECT_TRUE(fx->ParNEH(0)->Visible);
+    recorder.clear();
+    hover(&t, {220, 80});
+    wheel(&t, {220, 80}, false);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(hex(sent()[0]), hex(FxTest::paramChange(4, 63)));
+    EXPECT_EQ(fx->ParNEH(0)->Value, 6);
+    EXPECT_EQ(fx->ParNEH(0)->Caption, "6");
+}
+
 } // namespace
