@@ -1,12 +1,11 @@
+#include "app/ui/AppShell.h"
 #include "app/ui/ScreenshotOnStart.h"
-#include "editor/ui/LMain.h"
-
-#include <QApplication>
+#include "app/ui/VxApplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    LMain::instance()->show();
+    VxApplication app(argc, argv);
+    AppShell::start();
     ScreenshotOnStart::armFromEnvironment();
     return app.exec();
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-// Application-wide paths and platform settings.
+// The application object: start-up and shut-down, folders and paths, and the
+// settings file. One instance per process, so a namespace of free functions.
 
+#include <QByteArray>
 #include <QString>
 
+#include <exception>
+
 namespace App {
+
+inline constexpr const char* Version = "2.0.0";
+inline constexpr const char* LongVersion = "2.0.0, Feb 29, 2020";
 
 // Preferences folder, ending in a separator so a file name appends directly.
 inline QString Pref_Path;
@@ -12,5 +19,36 @@ inline QString Pref_Path;
 inline QString App_Path;
 // 0: macOS file layout; 1: the Windows layout (files carry one leading byte).
 inline int os_type = 0;
+
+// Start-up: fixed values, records, pictures, settings and preferences files,
+// naming tables, user bank, key list and drum-kit map, headers, MIDI.
+void Event_Open();
+// Quit, after the windows have closed: MIDI, user bank file, settings file.
+void Event_Close();
+// An error nobody caught: logged, and the program runs on. Always true.
+bool Event_UnhandledException(const char* what);
+// Brings back the main editor window.
+bool _VoiceMenu_Action();
+
+void StartMeUp();
+void LoadKnob();
+
+// Folders (App_Path, Pref_Path; the preferences folder is created when missing).
+void GetSystemFolders();
+QString Get_Application_Path();
+QString Get_Application_Path_Lib();
+// The folder part of path up to and including its last sep, looking at the
+// bytes before the last three only; empty when there is none.
+QString folderOf(const QString& path, QChar sep);
+// A file of the application's resource folder.
+QString resourcePath(const QString& name);
+
+// Settings file "rezuradiv.ini": "R" reads it, "W" rewrites it, else nothing.
+void ReadWriteIni(const QByteArray& mode);
+// The settings file's bytes from the globals, and the globals from its bytes.
+QByteArray settingsBytes();
+void applySettings(const QByteArray& data);
+
+inline constexpr const char* SettingsFileName = "rezuradiv.ini";
 
 } // namespace App

@@ -10,6 +10,16 @@ std::function<void(const QString&)>& msgBoxHandler()
     static std::function<void(const QString&)> h;
     return h;
 }
+std::function<bool(const QString&)>& askHandler()
+{
+    static std::function<bool(const QString&)> h;
+    return h;
+}
+std::function<QString(const FileRequest&)>& fileChooser()
+{
+    static std::function<QString(const FileRequest&)> h;
+    return h;
+}
 } // namespace
 
 void setMsgBoxHandler(std::function<void(const QString&)> handler)
@@ -23,6 +33,32 @@ void MsgBox(const QString& text)
         h(text);
     else
         qWarning("%s", qPrintable(text));
+}
+
+void setAskHandler(std::function<bool(const QString&)> handler)
+{
+    askHandler() = std::move(handler);
+}
+
+bool Ask(const QString& text)
+{
+    if (auto& h = askHandler())
+        return h(text);
+    qWarning("%s (no one to answer: no)", qPrintable(text));
+    return false;
+}
+
+void setFileChooser(std::function<QString(const FileRequest&)> chooser)
+{
+    fileChooser() = std::move(chooser);
+}
+
+QString ChooseFile(const FileRequest& request)
+{
+    if (auto& h = fileChooser())
+        return h(request);
+    qWarning("%s: no file dialog available", qPrintable(request.title));
+    return {};
 }
 
 } // namespace Shell

@@ -1,8 +1,9 @@
 #pragma once
 
-// Modal services (message boxes and the like) go through here so that tests
-// and headless runs can script the answer. The widget layer installs the real
-// dialogs at start-up; without one, a message is only logged.
+// Modal services (message boxes, questions, file choosers) go through here so
+// that tests and headless runs can script the answer. The widget layer
+// installs the real dialogs at start-up; without one, a message is only
+// logged, a question answers no and a file chooser answers cancel.
 
 #include <QString>
 #include <functional>
@@ -11,5 +12,21 @@ namespace Shell {
 
 void setMsgBoxHandler(std::function<void(const QString&)> handler);
 void MsgBox(const QString& text);
+
+// A yes/no question; true for yes.
+void setAskHandler(std::function<bool(const QString&)> handler);
+bool Ask(const QString& text);
+
+// What a file dialog is asked for.
+struct FileRequest {
+    bool save = false;
+    QString title;
+    QString filter;        // the dialog's filter text, e.g. "VX3 files (*.vx3)"
+    QString defaultSuffix; // without its dot; appended by a save dialog to a bare name
+};
+
+// The chosen file's path, or an empty text when the user cancelled.
+void setFileChooser(std::function<QString(const FileRequest&)> chooser);
+QString ChooseFile(const FileRequest& request);
 
 } // namespace Shell

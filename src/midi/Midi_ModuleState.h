@@ -17,5 +17,10 @@ inline bool ClockOn = false;
 inline bool RealTmCnt = false;
 inline bool VsysexOn = false;
 inline bool CCMapActive = false;
+// The run bars follow the MIDI clock; the pointer check boxes of the drum
+// beat editor and the filter sequencer remembered while those windows are closed.
+inline bool BarPosEN = false;
+inline bool BarPosONDm = false;
+inline bool BarPosONFm = false;
 
 } // namespace Midi_Module

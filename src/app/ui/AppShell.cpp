@@ -1,0 +1,78 @@
+#include "app/ui/AppShell.h"
+
+#include "app/App.h"
+#include "app/AppHooks.h"
+#include "app/FileTypes.h"
+#include "app/ui/Pictures.h"
+#include "app/ui/ShellDialogs.h"
+#include "editor/ui/LMain.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace AppShell {
+
+namespace {
+
+// Without an application menu bar (Linux, Windows) a program without a visible
+// main window could not be reached any more: closing the main window quits,
+// through the same shut-down as the Quit command.
+class MainCloseWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            QPointer<QWidget> w = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, qApp, [w] {
+                if (w && !w->isVisible())
+                    QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+void shutDown()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The windows close first and save what they own; then the application's files.
+    QApplication::closeAllWindows();
+    App::Event_Close();
+}
+
+} // namespace
+
+void registerHooks()
+{
+    Pictures::install();
+    AppHooks::ShowMainWindow = [] {
+        LMain* w = LMain::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    // The naming tables, user bank, key list, drum-kit map and MIDI plug in
+    // here as their subsystems arrive.
+}
+
+void start()
+{
+    FileTypes::Declare();
+    ShellDialogs::install();
+    registerHooks();
+    App::Event_Open();
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, shutDown);
+    LMain* main = LMain::instance();
+    main->installEventFilter(new MainCloseWatch(qApp));
+    main->show();
+}
+
+} // namespace AppShell

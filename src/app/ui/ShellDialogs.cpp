@@ -1,0 +1,43 @@
+#include "app/ui/ShellDialogs.h"
+
+#include "app/Shell.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace ShellDialogs {
+
+namespace {
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+QString chooseFile(const Shell::FileRequest& r)
+{
+    QFileDialog dlg(parentWindow(), r.title);
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.filter.isEmpty())
+        dlg.setNameFilter(r.filter);
+    // With the suffix the dialog itself adds the extension to a bare name and
+    // asks before replacing the file that name really means.
+    if (r.save && !r.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(r.defaultSuffix);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+} // namespace
+
+void install()
+{
+    Shell::setMsgBoxHandler([](const QString& text) { QMessageBox::information(parentWindow(), QString(), text); });
+    Shell::setAskHandler([](const QString& text) {
+        return QMessageBox::question(parentWindow(), QString(), text) == QMessageBox::Yes;
+    });
+    Shell::setFileChooser(chooseFile);
+}
+
+} // namespace ShellDialogs
