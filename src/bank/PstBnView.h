@@ -1,0 +1,15 @@
+#pragma once
+
+#include "protocol/ViewSlot.h"
+
+#include <QByteArray>
+
+// The preset bank window's list, as core code writes it while the window is open.
+class PstBnView {
+public:
+    virtual ~PstBnView() = default;
+    // Column 1 (the name) of one row of PrGrid.
+    virtual void setPrGridName(int /*row*/, const QByteArray& /*name*/) {}
+};
+
+using PstBnSlot = ViewSlot<PstBnView>;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protocol/ViewSlot.h"
+
+#include <QByteArray>
+
+// The library window, as the shared dialogs write it.
+class LbankView {
+public:
+    virtual ~LbankView() = default;
+    // One cell of the row of LbGrid that is selected now (column 1 preset
+    // name, 3 drum-beat name).
+    virtual void setLbGridSelectedCell(int /*column*/, const QByteArray& /*text*/) {}
+    // The rename dialog disables the list while it is open.
+    virtual void setLbGridEnabled(bool /*enabled*/) {}
+};
+
+using LbankSlot = ViewSlot<LbankView>;
