@@ -9,15 +9,15 @@
 namespace Pictures {
 
 namespace {
-QHash<QString, QPixmap>& cache()
+QHash<QString, QImage>& cache()
 {
-    static QHash<QString, QPixmap> c;
+    static QHash<QString, QImage> c;
     return c;
 }
 
-QPixmap load(const QString& file)
+QImage load(const QString& file)
 {
-    QPixmap p(App::resourcePath(file));
+    QImage p(App::resourcePath(file));
     if (p.isNull())
         qWarning("Missing picture %s", qPrintable(file));
     return p;
@@ -28,7 +28,7 @@ QString frameName(const char* prefix, int k)
     return QStringLiteral("%1%2.bmp").arg(QLatin1String(prefix)).arg(k);
 }
 
-void loadFrames(A____A::Arr<QPixmap, 60>& table, const char* prefix, const QString& mask)
+void loadFrames(A____A::Arr<QImage, 60>& table, const char* prefix, const QString& mask)
 {
     for (int k = 0; k <= 56; ++k)
         table[k] = masked(frameName(prefix, k), mask);
@@ -36,7 +36,7 @@ void loadFrames(A____A::Arr<QPixmap, 60>& table, const char* prefix, const QStri
 }
 } // namespace
 
-QPixmap named(const QString& file)
+QImage named(const QString& file)
 {
     auto it = cache().find(file);
     if (it == cache().end())
@@ -44,14 +44,14 @@ QPixmap named(const QString& file)
     return *it;
 }
 
-QPixmap masked(const QString& file, const QString& maskFile)
+QImage masked(const QString& file, const QString& maskFile)
 {
     const QString key = file + QLatin1Char('|') + maskFile;
     auto it = cache().find(key);
     if (it != cache().end())
         return *it;
-    QImage img = named(file).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage mask = named(maskFile).toImage().convertToFormat(QImage::Format_Grayscale8);
+    QImage img = named(file).convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = named(maskFile).convertToFormat(QImage::Format_Grayscale8);
     if (!img.isNull() && mask.size() == img.size()) {
         for (int y = 0; y < img.height(); ++y) {
             auto* px = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -60,7 +60,7 @@ QPixmap masked(const QString& file, const QString& maskFile)
                 px[x] = qRgba(qRed(px[x]), qGreen(px[x]), qBlue(px[x]), 255 - m[x]);
         }
     }
-    return *cache().insert(key, img.isNull() ? QPixmap() : QPixmap::fromImage(img));
+    return *cache().insert(key, img);
 }
 
 void LoadKnob()
