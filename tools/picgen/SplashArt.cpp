@@ -3,6 +3,7 @@
 #include "KnobArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -125,7 +126,7 @@ void title(QPainter& p)
 void heroKnob(QPainter& p)
 {
     const KnobArt::Geometry g = scaled(KnobArt::large(), 2.6);
-    const QPointF c(632, 196);
+    const QPointF c(646, 216);
     QRadialGradient halo(c, 120);
     halo.setColorAt(0.0, QColor(Accent.red(), Accent.green(), Accent.blue(), 70));
     halo.setColorAt(0.6, QColor(Accent.red(), Accent.green(), Accent.blue(), 18));
@@ -261,12 +262,17 @@ QImage makerLogo()
     p.setPen(QPen(QColor(255, 255, 255, 170), 1.2));
     p.drawLine(c + QPointF(0, -17), c + QPointF(0, 15));
     p.drawLine(c + QPointF(-15, -6), c + QPointF(15, -6));
-    p.setFont(font(15, QFont::Black, 1));
+    // the name as large as the space beside the mark allows
+    const QString name = QStringLiteral("Glimmerock");
+    int px = 16;
+    while (px > 8 && QFontMetricsF(font(px, QFont::Black)).horizontalAdvance(name) > 137 - 44 - 3)
+        --px;
+    p.setFont(font(px, QFont::Black));
     p.setPen(QColor(0x1d, 0x2a, 0x36));
-    p.drawText(QPointF(42, 28), QStringLiteral("Glimmerock"));
-    p.setFont(font(8, QFont::Bold, 2.2));
+    p.drawText(QPointF(43, 28), name);
+    p.setFont(font(7, QFont::Bold, 1.6));
     p.setPen(QColor(0x00, 0x52, 0x79));
-    p.drawText(QPointF(43, 41), QStringLiteral("AUDIO DESIGN"));
+    p.drawText(QPointF(44, 40), QStringLiteral("AUDIO DESIGN"));
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }

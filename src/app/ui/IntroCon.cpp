@@ -81,12 +81,13 @@ QByteArray IntroCon::notice()
 
 void IntroCon::InitSplash(int w, int h)
 {
-    QPixmap art = Pictures::masked(QStringLiteral("vexora.bmp"), QStringLiteral("vexorabw.bmp"));
+    const QImage art = Pictures::masked(QStringLiteral("vexora.bmp"), QStringLiteral("vexorabw.bmp"));
     if (art.isNull()) {
-        art = QPixmap(FallbackSize);
-        art.fill(QColor(0x1c, 0x1f, 0x24));
+        Pic = QPixmap(FallbackSize);
+        Pic.fill(QColor(0x1c, 0x1f, 0x24));
+    } else {
+        Pic = QPixmap::fromImage(art);
     }
-    Pic = art.copy();
     const QPoint o = picOrigin(w, h, Pic.size());
     Picleft = o.x();
     Pictop = o.y();
