@@ -1,5 +1,8 @@
 #pragma once
 
+#include "panels/FXClassView.h"
+#include "panels/KnobPanelView.h"
+#include "panels/MainClassView.h"
 #include "protocol/ViewSlot.h"
 
 #include <QByteArray>
@@ -15,6 +18,26 @@ public:
     virtual void setCurBNo(const QByteArray& /*text*/) {}
     virtual void setCurBName(const QByteArray& /*text*/) {}
     virtual QByteArray curBName() const { return {}; }
+
+    // Knob panels of the window; nullptr while a panel does not exist.
+    virtual FXClassView* FXC() { return nullptr; }
+    virtual AmpClassView* AmpC() { return nullptr; }
+    virtual CompClassView* CompC() { return nullptr; }
+    virtual DlyClassView* DlyC() { return nullptr; }
+    virtual RevClassView* RevC() { return nullptr; }
+    virtual MainClassView* MainC() { return nullptr; }
+
+    // Value labels: ParVVV 0 effect type, 11 amp model; MFXLab 9 effect
+    // order, 29 foot-switch function.
+    virtual void setParVVV(int /*index*/, const QByteArray& /*text*/) {}
+    virtual void setMFXLab(int /*index*/, const QByteArray& /*text*/) {}
+    virtual void setVarLab(const QByteArray& /*text*/) {}
+    virtual void setBoostLab(const QByteArray& /*text*/) {}
+    // The "Speed", "Attack" and "Decay" captions (ParLFX0..2) over the effect knobs.
+    virtual void setParLFXVisible(int /*index*/, bool /*shown*/) {}
+    virtual bool isParLFXVisible(int /*index*/) const { return false; }
+    // Block light k (0 effect .. 4 reverb) gets iLedR(led) as its backdrop.
+    virtual void setOnOffSw(int /*index*/, int /*led*/) {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;

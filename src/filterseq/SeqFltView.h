@@ -1,0 +1,18 @@
+#pragma once
+
+#include "filterseq/SeqFiltContView.h"
+#include "protocol/ViewSlot.h"
+
+// The filter-sequencer window as the step formatter writes it. It has no
+// open flag: reaching it creates it hidden (the widget layer registers the
+// factory) and writing its controls does not show it.
+class SeqFltView {
+public:
+    virtual ~SeqFltView() = default;
+    // The step-bar control.
+    virtual SeqFiltContView* SFC() { return nullptr; }
+    // Envelope-flag light of step s gets iLedG(led) as its backdrop.
+    virtual void setGen(int /*step*/, int /*led*/) {}
+};
+
+using SeqFltSlot = ViewSlot<SeqFltView>;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "protocol/ViewSlot.h"
+
+#include <QByteArray>
+
+// The hidden-parameter window as the value formatters write it. Written only
+// while A____A::Lhide_Win is non-zero.
+class LHideView {
+public:
+    virtual ~LHideView() = default;
+    // ParV 20 modulation source, 21 LFO wave, 22 filter type.
+    virtual void setParV(int /*index*/, const QByteArray& /*text*/) {}
+};
+
+using LHideSlot = ViewSlot<LHideView>;
