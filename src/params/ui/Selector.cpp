@@ -57,8 +57,10 @@ void Selector::ShowMe(QWidget* /*parent*/, int x, int y)
     }
     const int tag = A____A::ListTag;
     const ListShape shape = shapeFor(tag);
-    if (shape.rows == 0)
+    if (shape.rows == 0) {
+        hide(); // no list for this parameter
         return;
+    }
     const auto& names = tag == 0 ? A____A::lab_FX3 : A____A::lab_AM3;
     for (int i = 0; i < shape.rows; ++i)
         FMList->addItem(QString::fromLatin1(names[i]));
