@@ -136,7 +136,7 @@ TEST_F(JackTransport, CopiesOnTheVirtualOutput)
     Midi_Module::Send_CC(false, 0xB1, 83, 0);    // not copied
     Midi_Module::Send_sysex(true, sysex);        // copied
     Midi_Module::Send_CC(true, 0xFA, 0, 0);      // copied, one byte
-    ASSERT_TRUE(reader.waitReceived(3));
+    ASSERT_TRUE(reader.waitReceived(3, kPatience));
     EXPECT_EQ(hexAll(reader.received()), hexAll({bytes("B0537F"), sysex, bytes("FA")}));
     EXPECT_EQ(unitHeard(6).size(), 6u);
 }
@@ -173,7 +173,7 @@ TEST_F(JackTransport, ControllerKeyboardReachesTheUnit)
     const auto heard = unitHeard(3);
     EXPECT_EQ(hexAll(heard), hexAll({bytes("902464"), bytes("B00740"), bytes("F8")}));
     EXPECT_EQ(drums.played, (std::vector<std::pair<int, int>>{{60 % 40, 100}}));
-    ASSERT_TRUE(reader.waitReceived(3));
+    ASSERT_TRUE(reader.waitReceived(3, kPatience));
     EXPECT_EQ(hexAll(reader.received()), hexAll({bytes("902464"), bytes("B00740"), bytes("F8")}));
 }
 
