@@ -4,7 +4,7 @@
 #include "editor/LMainView.h"
 #include "editor/L_Menu_ModuleState.h"
 #include "filterseq/SeqFltView.h"
-#include "protocol/LProg_Module.h"
+#include "protocol/LMain_Module.h"
 
 #include <algorithm>
 
@@ -19,9 +19,7 @@ constexpr int kChannel = 10;      // system parameter: 0 all, 1..16
 // sending is suppressed, tell the unit.
 void storeSystem(int p, int v)
 {
-    A____A::GMVal[p] = v;
-    if (!A____A::GONOT)
-        LProg_Module::SendLMP(2, p, v);
+    LMain_Module::SENDTARQMAIN(p, v, false);
 }
 
 int channelStatus()
