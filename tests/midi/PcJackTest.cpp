@@ -119,6 +119,9 @@ TEST_F(PcJack, SetupWindowChoosesTheUnitPollsAndTheMonitorListsBothWays)
     ASSERT_TRUE(unit.waitReceived(2));
     const QString reply = QString::fromLatin1(MIDISYS::identityText(SimUnit::identityReply()));
     ASSERT_TRUE(spinUntil([&] { return w->Stat->text() == reply; }));
+    // Every earlier poll answered and shown before the one under test.
+    ASSERT_TRUE(unit.waitQuiet());
+    spinUntil([] { return false; }, 300);
 
     unit.clearTraffic();
     A____A::DebugOn = true;

@@ -269,3 +269,21 @@ bool SimUnit::waitReceived(size_t n, std::chrono::milliseconds timeout) const
         return c >= n;
     });
 }
+
+bool SimUnit::waitQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::chrono::steady_clock::time_point last{};
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_traffic.empty())
+                last = m_traffic.back().at;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last >= quiet)
+            return true;
+        std::this_thread::sleep_for(quiet - (now - last));
+    }
+    return false;
+}

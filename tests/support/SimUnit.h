@@ -73,6 +73,9 @@ public:
     void clearTraffic();
     // Waits until the unit has received at least n messages; false on timeout.
     bool waitReceived(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    // Waits until nothing has been heard or sent for `quiet`; false on timeout.
+    bool waitQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
+                   std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     static QByteArray identityReply();
 
