@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/SeqClassView.h"
 #include "protocol/ViewSlot.h"
 
 #include <QByteArray>
@@ -14,6 +15,8 @@ public:
     virtual void enableEditPaste() {}
     // The label under the tempo knob ("System Tempo", ...).
     virtual void setParTMP(const QByteArray& /*text*/) {}
+    // The drum-sequence knob panel; nullptr while it does not exist.
+    virtual SeqClassView* SeqC() { return nullptr; }
 };
 
 using LSeqSlot = ViewSlot<LSeqView>;
