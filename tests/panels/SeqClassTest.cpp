@@ -3,6 +3,7 @@
 #include "SelfPaintFixture.h"
 
 #include "drumbeat/LDrum_SeqHooks.h"
+#include "panels/KnobMath.h"
 #include "panels/SeqSendRules.h"
 #include "panels/ui/SeqClass.h"
 #include "protocol/GonotGuard.h"
@@ -233,6 +234,16 @@ TEST_F(SeqPanel, DestinationClicksMoveTheSendAndItsDisplay)
         EXPECT_EQ(knob(1).Value, c.amount);
         EXPECT_EQ(knob(1).Caption, QString::number(c.amount));
     }
+}
+
+TEST_F(SeqPanel, SendKnobFollowsANewRangeThatKeepsItsAmount)
+{
+    storedSend(230);
+    EXPECT_EQ(knob(1).KnobIndex, KnobMath::FrameIndex(30, 0, 49));
+    panel->ParQLed_Click(SeqSendRules::Delay);
+    EXPECT_EQ(knob(1).Value, 30);
+    EXPECT_EQ(knob(1).KnobIndex, KnobMath::FrameIndex(30, 0, 99));
+    EXPECT_NE(KnobMath::FrameIndex(30, 0, 49), KnobMath::FrameIndex(30, 0, 99));
 }
 
 TEST_F(SeqPanel, ValueTextsSitInTheStripUnderTheKnob)

@@ -66,8 +66,15 @@ void SeqClass::SetValueQ(int knob, int value, bool refresh)
 
 void SeqClass::SetMinMaxQ(int knob, int min, int max)
 {
-    if (KnobValue* k = ParNSH.at(knob))
-        k->SetMinMax(min, max);
+    KnobValue* k = ParNSH.at(knob);
+    if (!k)
+        return;
+    const float before = k->Range;
+    k->SetMinMax(min, max);
+    // The same amount stands elsewhere on a new range (reverb 30 to delay 30),
+    // and the SetValue that follows skips an unchanged value: redraw here.
+    if (k->Range != before && k->mValue != KnobValue::NothingShown)
+        PaintKnob(knob, true);
 }
 
 void SeqClass::ParValueQ(int knob, const QByteArray& text, bool refresh)
