@@ -40,6 +40,8 @@ void Event_Open()
     A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
     A____A::NL = "\r";
 
+    // The pictures come from the application's folder: know it first.
+    GetSystemFolders();
     LoadKnob();
     StartMeUp();
     AppHooks::run(AppHooks::Fill_Labels_3);
