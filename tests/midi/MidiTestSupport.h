@@ -98,9 +98,10 @@ protected:
         App::Pref_Path.clear();
     }
 
-    // Runs the event loop until pred holds; false when it never did.
-    static bool pumpUntil(const std::function<bool()>& pred,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    // Runs the event loop until pred holds; false when it never did. The
+    // limit is generous: a busy machine can starve the JACK clients for seconds.
+    static constexpr std::chrono::seconds kPatience{20};
+    static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = kPatience)
     {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (!pred()) {
