@@ -19,6 +19,8 @@ public:
     virtual void setRunnerSVisible(bool /*visible*/) {}
     // Clears the strip and draws the play marker at step 0..31.
     virtual void runBar(int /*step*/, bool /*redraw*/) {}
+    // The end of the splash puts the drum beat window out of sight.
+    virtual void hideWindow() {}
 };
 
 using LSeqSlot = ViewSlot<LSeqView>;

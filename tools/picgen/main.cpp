@@ -3,6 +3,7 @@
 #include "KnobArt.h"
 #include "LedArt.h"
 #include "SkinArt.h"
+#include "SplashArt.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -98,5 +99,6 @@ int main(int argc, char** argv)
     ok &= writeKnob(KnobArt::small(), QStringLiteral("sknb"), dir);
     ok &= writeLeds(dir);
     ok &= SkinArt::write(dir);
+    ok &= SplashArt::write(dir);
     return ok ? 0 : 1;
 }

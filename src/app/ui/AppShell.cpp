@@ -4,6 +4,7 @@
 #include "app/AppHooks.h"
 #include "app/FileTypes.h"
 #include "app/ui/Pictures.h"
+#include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
 #include "midi/ui/Debug.h"
@@ -73,6 +74,7 @@ void start()
 {
     FileTypes::Declare();
     ShellDialogs::install();
+    PromptDialogs::install();
     registerHooks();
     App::Event_Open();
 
