@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/SeqClassView.h"
 #include "protocol/ViewSlot.h"
 
 #include <QByteArray>
@@ -21,6 +22,8 @@ public:
     virtual void runBar(int /*step*/, bool /*redraw*/) {}
     // The end of the splash puts the drum beat window out of sight.
     virtual void hideWindow() {}
+    // The drum-sequence knob panel; nullptr while it does not exist.
+    virtual SeqClassView* SeqC() { return nullptr; }
 };
 
 using LSeqSlot = ViewSlot<LSeqView>;

@@ -9,6 +9,7 @@
 #include "panels/ui/CompClass.h"
 #include "panels/ui/DlyClass.h"
 #include "panels/ui/FXClass.h"
+#include "panels/ui/MainClass.h"
 #include "panels/ui/RevClass.h"
 
 #include <QFile>
@@ -132,8 +133,7 @@ RevClassView* LMain::RevC() { return m_rev; }
 
 MainClassView* LMain::MainC()
 {
-    // The tempo, volume and outputs panel is a stand-in until it exists.
-    return nullptr;
+    return m_main;
 }
 
 void LMain::setParVVV(int index, const QByteArray& text)

@@ -19,6 +19,7 @@ class DlyClass;
 class FXClass;
 class FXOClass;
 class IntroCon;
+class MainClass;
 class PicCanvas;
 class QMenuBar;
 class RevClass;
@@ -164,6 +165,6 @@ private:
     FXClass* m_fx = nullptr;
     RevClass* m_rev = nullptr;
     FXOClass* m_fxo = nullptr;
-    QWidget* m_mainPanel = nullptr;
+    MainClass* m_main = nullptr;
     bool m_opened = false;
 };

@@ -8,7 +8,6 @@
 #include "editor/LMainLayout.h"
 #include "editor/ui/CapLabel.h"
 #include "editor/ui/LMainPictures.h"
-#include "editor/ui/MainPanelStandIn.h"
 #include "editor/ui/PicCanvas.h"
 #include "panels/KnobPanelState.h"
 #include "panels/ui/AmpClass.h"
@@ -17,6 +16,7 @@
 #include "panels/ui/FXClass.h"
 #include "panels/ui/FXOClass.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/MainClass.h"
 #include "panels/ui/RevClass.h"
 
 #include <QLayout>
@@ -152,17 +152,7 @@ QWidget* LMain::makePanel(const char* name)
         return m_rev = new RevClass(m_body);
     if (n == "FXOClass1")
         return m_fxo = new FXOClass(m_body);
-    // MainC: the frame runs from the "Tempo" caption's left and top edges to
-    // the right edge of "PRESET", as tall as the panel less twice the inset.
-    const auto* panel = LMainLayout::find("MainC");
-    const auto* t0 = LMainLayout::find("Tempol", 0);
-    const auto* t1 = LMainLayout::find("Tempol", 1);
-    const int inset = t0->top - panel->top;
-    const QRect frame(t0->left - panel->left, inset, t1->left + t1->width - t0->left, panel->height - 2 * inset);
-    QList<QPoint> wells;
-    for (const auto* cap : {t0, LMainLayout::find("ParL", 303), LMainLayout::find("ParL", 307)})
-        wells << QPoint(cap->left - panel->left + cap->width / 2 - 25, cap->top - panel->top + cap->height + 2);
-    return m_mainPanel = new MainPanelStandIn(m_body, frame, wells);
+    return m_main = new MainClass(m_body);
 }
 
 void LMain::PCanvas_Open(const char* name)
