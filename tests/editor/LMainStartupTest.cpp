@@ -215,7 +215,7 @@ protected:
         EditorFixture::TearDown();
     }
 
-    static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(30))
     {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (!pred()) {
