@@ -1,5 +1,6 @@
 // Draws the program's pictures into the folder given as the first argument:
 // the knob filmstrips with their masks and the LEDs.
+#include "ControlArt.h"
 #include "KnobArt.h"
 #include "LedArt.h"
 #include "SkinArt.h"
@@ -100,5 +101,6 @@ int main(int argc, char** argv)
     ok &= writeLeds(dir);
     ok &= SkinArt::write(dir);
     ok &= SplashArt::write(dir);
+    ok &= ControlArt::write(dir);
     return ok ? 0 : 1;
 }
