@@ -14,6 +14,11 @@ public:
     virtual void enableEditPaste() {}
     // The label under the tempo knob ("System Tempo", ...).
     virtual void setParTMP(const QByteArray& /*text*/) {}
+    // Menu and key commands: the window and its bank list's selection.
+    virtual void show() {}
+    virtual void hide() {}
+    virtual int selectedRow() const { return -1; }
+    virtual void selectRow(int /*row*/) {}
 };
 
 using LSeqSlot = ViewSlot<LSeqView>;

@@ -42,6 +42,12 @@ public:
     virtual void setSourceSw(int /*i*/, bool /*lit*/) {}
     // ParLedM(5), "PST SETS DRUMBEAT".
     virtual void setParLedM(int /*i*/, bool /*lit*/) {}
+
+    // Menu commands: the window's screen position places the pedal and
+    // hidden-parameter windows; PstTimer fires once, 1000 ms from now.
+    virtual int windowLeft() const { return 0; }
+    virtual int windowTop() const { return 0; }
+    virtual void startPstTimer() {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;

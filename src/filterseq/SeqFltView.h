@@ -13,6 +13,8 @@ public:
     virtual SeqFiltContView* SFC() { return nullptr; }
     // Envelope-flag light of step s gets iLedG(led) as its backdrop.
     virtual void setGen(int /*step*/, int /*led*/) {}
+    // Shown within the main window as its parent.
+    virtual void showWithin() {}
 };
 
 using SeqFltSlot = ViewSlot<SeqFltView>;

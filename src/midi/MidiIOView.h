@@ -10,6 +10,7 @@ class MidiIOView {
 public:
     virtual ~MidiIOView() = default;
     virtual void setStat(const QByteArray& text) = 0;
+    virtual void show() {}
 };
 
 using MidiIOSlot = ViewSlot<MidiIOView>;
