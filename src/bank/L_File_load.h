@@ -26,4 +26,16 @@ void Save_VexoraTarq_As();
 void Load_Vexora_All();
 void Load_Vexora_File(const QString& path);
 
+// Single-preset files: one 82-byte preset edit-buffer message.
+void PASS_SINGLE_PRESET(const QByteArray& msg);
+void Save_Vexora_SinglePresetAs(const QByteArray& msg);
+bool Save_Vexora_SinglePreset(const QString& path, const QByteArray& msg);
+void Load_Vexora_SinglePresetAs();
+// Loads, sends to the edit buffer and shows the preset. False (and "File not
+// loaded" on the status line) when the file holds no clean preset message.
+bool Load_Vexora_SinglePreset(const QString& path);
+// The preset message in a file's bytes (from its first F0), or "" when it is
+// not exactly one generation-3 preset message with clean data.
+QByteArray singlePresetMessage(const QByteArray& file);
+
 } // namespace L_File_load

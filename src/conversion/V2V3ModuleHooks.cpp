@@ -1,7 +1,7 @@
 #include "conversion/V2V3ModuleHooks.h"
 
 #include "bank/M_TRNView.h"
-#include "midi/Midi_ModuleClock.h"
+#include "midi/Midi_ModuleState.h"
 #include "protocol/A____A.h"
 #include "protocol/BarPosGuard.h"
 #include "protocol/Sysex.h"

@@ -14,9 +14,14 @@ public:
     virtual void enableEditPaste() {}
     // The label under the tempo knob ("System Tempo", ...).
     virtual void setParTMP(const QByteArray& /*text*/) {}
+    // The drum machine's start/stop LED and the play-position strip.
+    virtual void setSeqLed(bool /*on*/) {}
+    virtual void setRunnerSVisible(bool /*visible*/) {}
+    // Clears the strip and draws the play marker at step 0..31.
+    virtual void runBar(int /*step*/, bool /*redraw*/) {}
     // Menu and key commands: the window and its bank list's selection.
-    virtual void show() {}
-    virtual void hide() {}
+    virtual void showWindow() {}
+    virtual void hideWindow() {}
     virtual int selectedRow() const { return -1; }
     virtual void selectRow(int /*row*/) {}
 };

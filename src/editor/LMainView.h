@@ -42,6 +42,9 @@ public:
     virtual void setSourceSw(int /*i*/, bool /*lit*/) {}
     // ParLedM(5), "PST SETS DRUMBEAT".
     virtual void setParLedM(int /*i*/, bool /*lit*/) {}
+    // The drum machine's start/stop LED and the effect LED.
+    virtual void setSeqLed(bool /*on*/) {}
+    virtual void setPedLed(bool /*on*/) {}
 
     // Menu commands: the window's screen position places the pedal and
     // hidden-parameter windows; PstTimer fires once, 1000 ms from now.

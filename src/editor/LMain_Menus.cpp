@@ -31,6 +31,12 @@ template <typename Slot> bool reachable()
     return Slot::available();
 }
 
+template <typename Slot> void showWindow()
+{
+    if (auto* w = Slot::get())
+        w->showWindow();
+}
+
 void addKeys(MenuHandlerTable& t)
 {
     for (const QByteArray& name : MenuLMain::commandNames()) {
@@ -51,8 +57,8 @@ void addFile(MenuHandlerTable& t)
     t.add("FileLoadSinglePreset", [] { withKeysDisabled(Menus_Module::lmenu_mnuLSNG_Click); },
           [] { return bool(L_File_load::hooks::Load_Vexora_SinglePresetAs); });
     t.add("FileSaveCurrentPresetAs", [] { withKeysDisabled(Menus_Module::lmenu_mnuSSNG_Click); });
-    t.add("LibraryLibrary", [] { LbankSlot::get()->show(); }, reachable<LbankSlot>);
-    t.add("FilePlaylist", [] { PlaylistSlot::get()->show(); }, reachable<PlaylistSlot>);
+    t.add("LibraryLibrary", showWindow<LbankSlot>, reachable<LbankSlot>);
+    t.add("FilePlaylist", showWindow<PlaylistSlot>, reachable<PlaylistSlot>);
     t.add("FileQuit", [] { QCoreApplication::exit(0); });
 }
 
@@ -88,8 +94,11 @@ void addEdit(MenuHandlerTable& t)
         TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
     });
     t.add("EditSystemSettings", Menus_Module::Lmenu_mnuSystem, reachable<SystemWSlot>);
-    t.add("EditFilterSequence", [] { SeqFltSlot::get()->showWithin(); }, reachable<SeqFltSlot>);
-    t.add("EditDrumBeat", [] { LSeqSlot::get()->show(); }, reachable<LSeqSlot>);
+    t.add("EditFilterSequence", [] {
+              if (auto* w = SeqFltSlot::get())
+                  w->showWithin();
+          }, reachable<SeqFltSlot>);
+    t.add("EditDrumBeat", showWindow<LSeqSlot>, reachable<LSeqSlot>);
     t.add("EditHiddenParameters", Menus_Module::Lmenu_mnuLHIDE, reachable<LHideSlot>);
     t.add("EditExpressionPedals", Menus_Module::Lmenu_mnuEXPPED, reachable<ExPedSlot>);
 }

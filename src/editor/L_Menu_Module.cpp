@@ -68,7 +68,7 @@ void drumWindowEntry(int key, bool control)
             ZZZZZ::Send_Edit_Drum(*A____A::COPY_SEQ);
     } else if (!control && key == Escape) {
         if (auto* w = LSeqSlot::get())
-            w->hide();
+            w->hideWindow();
     }
 }
 
@@ -76,7 +76,7 @@ void libraryWindowEntry(int key, bool control)
 {
     if (!control && key == Escape)
         if (auto* w = LbankSlot::get())
-            w->hide();
+            w->hideWindow();
 }
 
 void plainEntry(int key)
@@ -91,7 +91,7 @@ void plainEntry(int key)
     case PadDivide: stepRow(LSeqSlot::get(), -1); break;
     case F2:
         if (auto* w = MidiIOSlot::get())
-            w->show();
+            w->showWindow();
         break;
     case F3:
         A____A::WRTYPE = 2;
@@ -103,11 +103,11 @@ void plainEntry(int key)
         break;
     case F5:
         if (auto* w = LSeqSlot::get())
-            w->show();
+            w->showWindow();
         break;
     case F6:
         if (auto* w = LbankSlot::get())
-            w->show();
+            w->showWindow();
         break;
     default: break;
     }

@@ -58,7 +58,7 @@ template <typename View> void placeBesideMain(View* w, int dx)
     const int left = m ? m->windowLeft() : 0;
     const int top = m ? m->windowTop() : 0;
     w->setPosition(left + dx, top + 25);
-    w->show();
+    w->showWindow();
 }
 
 } // namespace
@@ -188,13 +188,13 @@ void lmenu_mnuLSNG_Click()
 void Lmenu_mnuMS_Click()
 {
     if (auto* w = MidiIOSlot::get())
-        w->show();
+        w->showWindow();
 }
 
 void Lmenu_mnuSystem()
 {
     if (auto* w = SystemWSlot::get())
-        w->show();
+        w->showWindow();
 }
 
 void Lmenu_mnuEXPPED()

@@ -3,9 +3,9 @@
 #include "filterseq/SeqFiltContView.h"
 #include "protocol/ViewSlot.h"
 
-// The filter-sequencer window as the step formatter writes it. It has no
-// open flag: reaching it creates it hidden (the widget layer registers the
-// factory) and writing its controls does not show it.
+// The filter-sequencer window as core code writes it. It has no open flag:
+// reaching it creates it hidden (the widget layer registers the factory) and
+// writing its controls does not show it.
 class SeqFltView {
 public:
     virtual ~SeqFltView() = default;
@@ -13,6 +13,10 @@ public:
     virtual SeqFiltContView* SFC() { return nullptr; }
     // Envelope-flag light of step s gets iLedG(led) as its backdrop.
     virtual void setGen(int /*step*/, int /*led*/) {}
+    // The play-position strip.
+    virtual void setRunner1Visible(bool /*visible*/) {}
+    // Clears the strip and draws the play marker at step 0..31.
+    virtual void runBar(int /*step*/, bool /*redraw*/) {}
     // Shown within the main window as its parent.
     virtual void showWithin() {}
 };

@@ -8,8 +8,8 @@ public:
     virtual ~LbankView() = default;
     // One entry in the current category from TARQ_PED and TARQ_SED.
     virtual void AddCurrentPrDb() {}
-    virtual void show() {}
-    virtual void hide() {}
+    virtual void showWindow() {}
+    virtual void hideWindow() {}
 };
 
 using LbankSlot = ViewSlot<LbankView>;

@@ -4,13 +4,16 @@
 
 #include <QByteArray>
 
-// The MIDI setup window's status label, as core code writes it. Reaching it
-// creates the window hidden (the widget layer registers the factory).
+// The MIDI setup window as core and MIDI code reach it. Reaching it creates
+// the window hidden (the widget layer registers the factory).
 class MidiIOView {
 public:
     virtual ~MidiIOView() = default;
-    virtual void setStat(const QByteArray& text) = 0;
-    virtual void show() {}
+    // The status label.
+    virtual void setStat(const QByteArray& /*text*/) {}
+    // Sets the Windows MIDI idle tick repeating.
+    virtual void startWinMidiTimer() {}
+    virtual void showWindow() {}
 };
 
 using MidiIOSlot = ViewSlot<MidiIOView>;

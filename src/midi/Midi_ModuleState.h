@@ -17,9 +17,12 @@ inline bool ClockOn = false;
 inline bool RealTmCnt = false;
 inline bool VsysexOn = false;
 inline bool CCMapActive = false;
-// The run bars follow the MIDI clock; the pointer check boxes of the drum
-// beat editor and the filter sequencer remembered while those windows are closed.
-inline bool BarPosEN = false;
+// The play-position bars follow the MIDI clock (all of them, the filter
+// sequencer's, the drum beat editor's); the pointer check boxes of those two
+// windows remembered while they are closed.
+inline bool BarPosEN = true;
+inline bool BarPosONF = false;
+inline bool BarPosOND = false;
 inline bool BarPosONDm = false;
 inline bool BarPosONFm = false;
 

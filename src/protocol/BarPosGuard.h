@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/Midi_ModuleClock.h"
+#include "midi/Midi_ModuleState.h"
 
 // Keeps the play-position bars still while a message is handled: saves
 // BarPosEN, clears it, and puts the saved value back on every way out. When

@@ -128,9 +128,7 @@ void handle(const QByteArray& msg, bool echo)
 {
     if (A____A::StatusON)
         showStatus(" SYSEX SIZE: " + QByteArray::number(msg.size()));
-    if (A____A::DebugOn)
-        if (auto* d = DebugSlot::get())
-            d->PrintXR(msg);
+    DebugLog::rec(msg);
     // Too short to carry a type byte: nothing to class.
     if (msg.size() < 7)
         return;

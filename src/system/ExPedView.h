@@ -18,7 +18,7 @@ public:
     virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
     // Screen position of the window's left and top edges, then show it.
     virtual void setPosition(int /*left*/, int /*top*/) {}
-    virtual void show() {}
+    virtual void showWindow() {}
 };
 
 using ExPedSlot = ViewSlot<ExPedView>;

@@ -13,7 +13,7 @@ public:
     virtual void setParV(int /*index*/, const QByteArray& /*text*/) {}
     // Screen position of the window's left and top edges, then show it.
     virtual void setPosition(int /*left*/, int /*top*/) {}
-    virtual void show() {}
+    virtual void showWindow() {}
 };
 
 using LHideSlot = ViewSlot<LHideView>;

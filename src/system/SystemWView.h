@@ -9,7 +9,7 @@ class SystemWView {
 public:
     virtual ~SystemWView() = default;
     virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
-    virtual void show() {}
+    virtual void showWindow() {}
 };
 
 using SystemWSlot = ViewSlot<SystemWView>;

@@ -17,7 +17,7 @@
 #include "library/LbankView.h"
 #include "midi/DebugView.h"
 #include "midi/MidiIOView.h"
-#include "midi/Midi_ModuleClock.h"
+#include "midi/Midi_ModuleState.h"
 #include "params/SystemTables.h"
 #include "playlist/PlaylistView.h"
 #include "protocol/A____A.h"
@@ -232,7 +232,7 @@ protected:
         ExPedSlot::clear(&exPed);
         DebugSlot::clear(&debug);
         MidiIOSlot::clear(&midiIO);
-        L_File_load::hooks::PASS_SINGLE_PRESET = [](const QByteArray&) {};
+        L_File_load::hooks::PASS_SINGLE_PRESET = L_File_load::PASS_SINGLE_PRESET;
         Templates_Module::hooks::ADDDCURTempl = [](int) {};
         V2V3Module::hooks::MidiExclRecV2 = V2V3Module::hooks::plainMidiExclRecV2;
         Midi_Module::BarPosEN = true;

@@ -18,13 +18,17 @@ public:
     SendRecorder()
     {
         Midi_Module::setSendBackend({
-            [this](bool echo, const QByteArray& m) { sent.push_back({echo, m}); },
+            [this](bool echo, const QByteArray& m) {
+                sent.push_back({echo, m});
+                log.push_back({echo, m});
+            },
             [this](bool echo, int s, int d1, int d2) {
                 QByteArray b;
                 b += char(s);
                 b += char(d1);
                 b += char(d2);
                 cc.push_back({echo, b});
+                log.push_back({echo, b});
             },
         });
     }
@@ -43,10 +47,13 @@ public:
     {
         sent.clear();
         cc.clear();
+        log.clear();
     }
 
     std::vector<Sent> sent;
     std::vector<Sent> cc;
+    // SysEx and channel messages together, in the order they were sent.
+    std::vector<Sent> log;
 };
 
 // Hex text for readable assertion failures.

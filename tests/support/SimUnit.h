@@ -59,6 +59,14 @@ public:
 
     // Sends raw bytes from the unit (clock, unsolicited dumps).
     void sendRaw(const QByteArray& bytes);
+    // What the unit's drum machine sends while it runs: start, clocks, stop.
+    void sendStart() { sendRaw(QByteArray(1, char(0xFA))); }
+    void sendClocks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            sendRaw(QByteArray(1, char(0xF8)));
+    }
+    void sendStop() { sendRaw(QByteArray(1, char(0xFC))); }
 
     std::vector<Traffic> traffic() const;
     std::vector<QByteArray> received() const;

@@ -2,6 +2,7 @@
 // the knob filmstrips with their masks and the LEDs.
 #include "KnobArt.h"
 #include "LedArt.h"
+#include "SkinArt.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -96,5 +97,6 @@ int main(int argc, char** argv)
     bool ok = writeKnob(KnobArt::large(), QStringLiteral("knb"), dir);
     ok &= writeKnob(KnobArt::small(), QStringLiteral("sknb"), dir);
     ok &= writeLeds(dir);
+    ok &= SkinArt::write(dir);
     return ok ? 0 : 1;
 }

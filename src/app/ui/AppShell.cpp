@@ -6,6 +6,8 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
+#include "midi/ui/Debug.h"
+#include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 
@@ -53,6 +55,8 @@ void shutDown()
 void registerHooks()
 {
     Pictures::install();
+    MIDI_IO::registerView();
+    Debug::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();

@@ -1,0 +1,222 @@
+// The setup window's controls, creation and closing.
+#include "midi/ui/MIDI_IO.h"
+
+#include "platform/ui/KeyCodesMBS.h"
+#include "protocol/A____A.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QFont sizedFont(int px)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(px);
+    return f;
+}
+
+QTreeWidget* portList(QWidget* parent, const QRect& geometry, const QString& heading)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setGeometry(geometry);
+    list->setFont(sizedFont(12));
+    list->setColumnCount(2);
+    list->setHeaderLabels({QStringLiteral(" "), heading});
+    list->setColumnWidth(0, 20);
+    list->setColumnWidth(1, 300);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setDragEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows stay in port order: a row's index is its port's number.
+    list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(false);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
+    list->header()->setMinimumSectionSize(20);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return list;
+}
+
+QCheckBox* box(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setGeometry(geometry);
+    b->setFont(sizedFont(11));
+    return b;
+}
+
+QPushButton* button(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(geometry);
+    b->setFont(sizedFont(12));
+    return b;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const QRect& geometry)
+{
+    auto* l = new QLabel(QStringLiteral("-"), parent);
+    l->setGeometry(geometry);
+    l->setFont(sizedFont(10));
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+void MIDI_IO::registerView()
+{
+    MidiIOSlot::setFactory([]() -> MidiIOView* { return instance(); });
+}
+
+MIDI_IO* MIDI_IO::instance()
+{
+    if (auto* v = dynamic_cast<MIDI_IO*>(MidiIOSlot::peek()))
+        return v;
+    return new MIDI_IO;
+}
+
+MIDI_IO::MIDI_IO()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(QStringLiteral("Midi Setup"));
+    setFixedSize(589, 293);
+    buildControls();
+
+    // Open handlers of the controls, then the window's.
+    SysChk_Open();
+    Stat_Open();
+    RealCheck_Open();
+    Event_Open();
+
+    connectHandlers();
+    MidiIOSlot::set(this);
+}
+
+MIDI_IO::~MIDI_IO()
+{
+    MidiIOSlot::clear(this);
+}
+
+void MIDI_IO::buildControls()
+{
+    // The group box first, so the controls it frames lie above it.
+    Frame1 = new QGroupBox(QStringLiteral("-"), this);
+    Frame1->setGeometry(5, 134, 568, 119);
+    Frame1->setFont(sizedFont(12));
+
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(62, 5, 448, 14);
+    Stat->setAlignment(Qt::AlignCenter);
+    Stat->setFont(sizedFont(12));
+    QPalette pal = Stat->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Stat->setPalette(pal);
+
+    cbi = portList(this, QRect(5, 24, 269, 86), QStringLiteral("MIDI IN PORT"));
+    Cbo = portList(this, QRect(303, 24, 270, 86), QStringLiteral("MIDI OUT PORT "));
+    cbk = portList(this, QRect(5, 154, 270, 86), QStringLiteral("MIDI IN (Midi Controller) "));
+
+    ChKbd = box(this, QStringLiteral("Activate Midi Controller port"), QRect(303, 146, 230, 15));
+    ChKbd->setToolTip(ChKbd->text());
+    MidiClock1 = box(this, QStringLiteral("Enable Midi Clock Thru to Midi Out"), QRect(303, 165, 230, 20));
+    SysChk = box(this, QStringLiteral("Use Sysex parameter messages"), QRect(305, 209, 266, 20));
+
+    Gtt = button(this, QStringLiteral("Poll"), QRect(384, 265, 69, 22));
+    Gtt->setToolTip(QStringLiteral("Request Vexoratarq Device ID"));
+    Gtt->setAutoDefault(false);
+    Welcl = button(this, QStringLiteral("OK"), QRect(477, 265, 69, 22));
+    Welcl->setDefault(true);
+
+    // Outside the window's edges: the user does not see these.
+    RealCheck = box(this, QStringLiteral("Enable editor's controls real time update."), QRect(616, 187, 266, 20));
+    CheckMS = box(this, QStringLiteral("Activate CC Mapping"), QRect(616, 267, 230, 19));
+    StatIn = hiddenLabel(this, QRect(150, 336, 246, 12));
+    StatOut = hiddenLabel(this, QRect(150, 349, 252, 12));
+    StatK = hiddenLabel(this, QRect(150, 362, 252, 12));
+
+    WinMidiTimer = new QTimer(this);
+    WinMidiTimer->setInterval(100);
+    TimerNote = new QTimer(this);
+    TimerNote->setInterval(10);
+    keymbs = new KeyCodesMBS(this);
+}
+
+void MIDI_IO::connectHandlers()
+{
+    connect(ChKbd, &QCheckBox::toggled, this, &MIDI_IO::ChKbd_Action);
+    connect(cbk, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbk_Change);
+    connect(MidiClock1, &QCheckBox::toggled, this, &MIDI_IO::MidiClock1_Action);
+    connect(SysChk, &QCheckBox::toggled, this, &MIDI_IO::SysChk_Action);
+    connect(Welcl, &QPushButton::clicked, this, &MIDI_IO::Welcl_Action);
+    connect(Gtt, &QPushButton::clicked, this, &MIDI_IO::Gtt_Action);
+    connect(cbi, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbi_Change);
+    connect(Cbo, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::Cbo_Change);
+    connect(CheckMS, &QCheckBox::toggled, this, &MIDI_IO::CheckMS_Action);
+    connect(WinMidiTimer, &QTimer::timeout, this, &MIDI_IO::WinMidiTimer_Action);
+    connect(TimerNote, &QTimer::timeout, this, &MIDI_IO::TimerNote_Action);
+    connect(RealCheck, &QCheckBox::toggled, this, &MIDI_IO::RealCheck_Action);
+}
+
+void MIDI_IO::setStat(const QByteArray& text)
+{
+    Stat->setText(QString::fromLatin1(text));
+}
+
+void MIDI_IO::startWinMidiTimer()
+{
+    WinMidiTimer->start();
+}
+
+void MIDI_IO::Stat_Open()
+{
+    if (A____A::MacX)
+        Stat->setText(QStringLiteral(
+            "Important: Some Midi Interfaces require device connections in the Utilities/AudioMidiSetup"));
+}
+
+void MIDI_IO::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void MIDI_IO::closeEvent(QCloseEvent* event)
+{
+    // On the Windows back end the window (and its MIDI idle tick) stays; it
+    // only hides, unless the application is quitting.
+    if (!QCoreApplication::closingDown() && !A____A::MacX) {
+        event->ignore();
+        hide();
+        return;
+    }
+    event->accept();
+    deleteLater();
+}
+
+void MIDI_IO::keyPressEvent(QKeyEvent* event)
+{
+    // OK is the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Welcl->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,56 @@
+#include "panels/ui/FXOClass.h"
+
+#include "panels/BackdropRules.h"
+#include "panels/ui/Graphics_Module.h"
+
+#include <QPainter>
+
+FXOClass::FXOClass(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(279, 102);
+    setAttribute(Qt::WA_NoSystemBackground);
+    Event_Open();
+}
+
+void FXOClass::Event_Open()
+{
+    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
+    BUFF.fill(Qt::transparent);
+    InitBack();
+}
+
+void FXOClass::init_BUFF()
+{
+    if (width() == gWidth && height() == gHeight)
+        return;
+    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
+    BUFF.fill(Qt::transparent);
+    gWidth = width();
+    gHeight = height();
+    InitBack();
+}
+
+void FXOClass::InitBack()
+{
+    Graphics_Module::PunchSkin(BUFF);
+    for (const BackdropRules::Frame& f : BackdropRules::orderBackdropFrames())
+        Graphics_Module::PunchLabel(BUFF, f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
+    QPainter g(&BUFF);
+    for (const BackdropRules::Line& l : BackdropRules::separator(width())) {
+        g.setPen(QColor::fromRgb(l.rgb));
+        g.drawLine(l.x1, l.y1, l.x2, l.y2);
+    }
+}
+
+void FXOClass::Event_Paint(QPainter& g)
+{
+    init_BUFF();
+    g.drawImage(0, 0, BUFF);
+}
+
+void FXOClass::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    Event_Paint(g);
+}

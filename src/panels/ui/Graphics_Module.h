@@ -1,0 +1,25 @@
+#pragma once
+
+// Stateless routines that compose the static backgrounds of the editor into
+// pictures: panel skins, value-label and caption frames, and the sunken
+// pop-up look behind name and model labels.
+
+#include <QImage>
+
+namespace Graphics_Module {
+
+// Dark rounded box with a grey outline and the small arrow: a label that opens a list.
+void PunchLabel(QImage& pic, int x, int y, int w, int h);
+// The same box without the arrow.
+void PunchCaption(QImage& pic, int x, int y, int w, int h);
+// The pop-up look over (0, 0, w, h) of pic; x and y are not used.
+void PunchCombo(QImage& pic, int x, int y, int w, int h);
+// A new w x h picture holding the pop-up look with the window's corner colour.
+QImage ComboBack(int w, int h);
+// Covers pic with the framed skin and rounds its corners through its alpha.
+// An absent or empty picture is left alone.
+void PunchSkin(QImage& pic);
+// Covers pic with band tiles only (pedal and hidden-parameter windows).
+void PunchSkinSquare(QImage& pic);
+
+} // namespace Graphics_Module

@@ -1,0 +1,128 @@
+// Painting side of the knob panel: buffer, frames and value texts.
+#include "panels/ui/KnobPanel.h"
+
+#include "app/ui/Pictures.h"
+#include "panels/KnobMath.h"
+#include "panels/KnobPanelState.h"
+#include "panels/ui/NamedPictures.h"
+
+#include <QPainter>
+
+KnobPanel::KnobPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    // Hover positions feed the wheel; the buffer paints everything, including
+    // the transparent corners the parent shows through.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void KnobPanel::Event_Open()
+{
+    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
+    BUFF.fill(Qt::transparent);
+    Initialize();
+}
+
+void KnobPanel::init_BUFF()
+{
+    if (width() == gWidth && height() == gHeight)
+        return;
+    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
+    BUFF.fill(Qt::transparent);
+    gWidth = width();
+    gHeight = height();
+    InitBack();
+}
+
+void KnobPanel::Event_Paint(QPainter& g)
+{
+    init_BUFF();
+    for (int i : m_paintOrder)
+        Repaint(i, false);
+    // Texts after knobs: a strip covers whatever part of a frame reaches into it.
+    for (int i : m_paintOrder)
+        if (const KnobValue* k = knob(i))
+            ParValue(i, k->Caption.toLatin1(), false);
+    g.drawImage(0, 0, BUFF);
+}
+
+void KnobPanel::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    Event_Paint(g);
+}
+
+void KnobPanel::Repaint(int i, bool refresh)
+{
+    const KnobValue* k = knob(i);
+    if (!k || k->BlockMe)
+        return;
+    if (k->CntType == KnobValue::RotaryKnob)
+        PaintKnob(i, refresh);
+}
+
+void KnobPanel::PaintKnob(int i, bool refresh)
+{
+    KnobValue* k = knob(i);
+    if (!k || k->BlockMe)
+        return;
+    k->KnobIndex = KnobMath::FrameIndex(k->Value, k->Min, k->Range);
+    const QImage& big = A____A::KNOBimg[size_t(k->KnobIndex)];
+    const QImage& pic = k->kn == 0 ? big : A____A::sKNOBimg[size_t(k->KnobIndex)];
+    drawBitmap(pic, KnobMath::FrameLeft(k->Left, k->Width, big.width()), k->Top, refresh);
+}
+
+void KnobPanel::SetValue(int i, int v, bool refresh)
+{
+    KnobValue* k = knob(i);
+    if (!k)
+        return;
+    k->Value = v;
+    if (k->Value == k->mValue)
+        return;
+    k->mValue = k->Value;
+    PaintKnob(i, refresh);
+    valueShown(i);
+}
+
+void KnobPanel::ParValue(int i, const QByteArray& text, bool refresh)
+{
+    KnobValue* k = knob(i);
+    if (!k || KnobPanelState::valueTextOff(i))
+        return;
+    k->Caption = QString::fromLatin1(text);
+    const int b = KnobMath::ValueBaseline(k->Top, k->Height, k->kn);
+    const int top = b - KnobMath::TextStripHeight;
+    {
+        QPainter g(&BUFF);
+        g.drawImage(QRect(k->Left, top, k->Width, KnobMath::TextStripHeight),
+                     NamedPictures::opaque("SkinAm.bmp"));
+        QFont f = m_bghFont;
+        f.setPixelSize(12);
+        f.setBold(false);
+        g.setFont(f);
+        g.setPen(Qt::white);
+        const int w = g.fontMetrics().horizontalAdvance(k->Caption);
+        g.drawText(k->Left + int((k->Width - w) / 2.0), b, k->Caption);
+    }
+    if (refresh)
+        reDrawRect(k->Left, top, k->Width, KnobMath::TextStripHeight, false);
+}
+
+void KnobPanel::drawBitmap(const QImage& pic, int x, int y, bool refresh)
+{
+    if (pic.isNull())
+        return;
+    {
+        QPainter g(&BUFF);
+        g.drawImage(x, y, pic);
+    }
+    if (refresh)
+        reDrawRect(x, y, pic.width(), pic.height(), false);
+}
+
+void KnobPanel::reDrawRect(int x, int y, int w, int h, bool /*erase*/)
+{
+    update(x, y, w, h);
+}

@@ -1,0 +1,83 @@
+#include "platform/MidiInputLink.h"
+
+#include <QMetaObject>
+
+namespace {
+void noteError(RtMidiError::Type type, const std::string&, void* failed)
+{
+    if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
+        *static_cast<bool*>(failed) = true;
+}
+} // namespace
+
+MidiInputLink::MidiInputLink(RtMidi::Api api, const QString& clientName, Handler handler)
+    : m_handler(std::move(handler))
+{
+    try {
+        m_in = std::make_unique<RtMidiIn>(api, clientName.toStdString(), 1024);
+        m_in->setErrorCallback(noteError, &m_failed);
+        // SysEx and clock pass; active sense does not.
+        m_in->ignoreTypes(false, false, true);
+        m_in->setCallback(&MidiInputLink::onMessage, this);
+    } catch (const RtMidiError&) {
+        m_in.reset();
+    }
+}
+
+MidiInputLink::~MidiInputLink()
+{
+    // Closing joins RtMidi's thread, so no callback runs once m_in is gone.
+    if (m_in) {
+        m_in->cancelCallback();
+        m_in->closePort();
+    }
+    m_in.reset();
+}
+
+void MidiInputLink::onMessage(double, std::vector<unsigned char>* msg, void* self)
+{
+    auto* link = static_cast<MidiInputLink*>(self);
+    QByteArray block(reinterpret_cast<const char*>(msg->data()), qsizetype(msg->size()));
+    QMetaObject::invokeMethod(
+        &link->m_gui,
+        [link, block] {
+            // A copy: the handler may close this very link.
+            const Handler handler = link->m_handler;
+            handler(block);
+        },
+        Qt::QueuedConnection);
+}
+
+bool MidiInputLink::openSource(const std::string& fullName, const QString& portName)
+{
+    if (!m_in)
+        return false;
+    m_failed = false;
+    const unsigned n = m_in->getPortCount();
+    for (unsigned i = 0; i < n; ++i)
+        if (m_in->getPortName(i) == fullName) {
+            m_in->openPort(i, portName.toStdString());
+            return !m_failed && m_in->isPortOpen();
+        }
+    return false;
+}
+
+bool MidiInputLink::openVirtual(const QString& portName)
+{
+    if (!m_in)
+        return false;
+    m_failed = false;
+    m_in->openVirtualPort(portName.toStdString());
+    return !m_failed;
+}
+
+bool MidiInputLink::isOpen() const
+{
+    return m_in && m_in->isPortOpen();
+}
+
+void MidiInputLink::setBufferSize(unsigned size, unsigned count)
+{
+    if (m_in)
+        m_in->setBufferSize(size, count);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// One RtMidi output, opened on a system destination or as a virtual source.
+// Used on the GUI thread only.
+
+#include <QByteArray>
+#include <QString>
+
+#include <RtMidi.h>
+
+#include <memory>
+#include <string>
+
+class MidiOutputLink {
+public:
+    MidiOutputLink(RtMidi::Api api, const QString& clientName);
+    ~MidiOutputLink();
+    MidiOutputLink(const MidiOutputLink&) = delete;
+    MidiOutputLink& operator=(const MidiOutputLink&) = delete;
+
+    bool openDestination(const std::string& fullName, const QString& portName);
+    bool openVirtual(const QString& portName);
+    void close();
+    const std::string& destination() const { return m_dest; }
+
+    // Hands the bytes to RtMidi; false when nothing is open or the driver refused.
+    bool send(const QByteArray& bytes);
+
+private:
+    std::unique_ptr<RtMidiOut> m_out;
+    std::string m_dest;
+    bool m_virtual = false;
+    bool m_failed = false;
+};
