@@ -3,7 +3,7 @@
 #include "drumbeat/LDrum_SeqHooks.h"
 #include "editor/KeyState.h"
 #include "editor/L_Menu_Module.h"
-#include "midi/Midi_Module.h"
+#include "editor/TransportSeam.h"
 #include "panels/ParameterModule.h"
 #include "params/ParameterMap.h"
 #include "params/Tarq_Functions_3.h"
@@ -78,6 +78,12 @@ int nextVariation(int type, int v)
 
 namespace {
 
+// Only letters matter, so the byte's ASCII lower case is enough.
+char lowerByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
 void toggleBlock(int& sw)
 {
     sw = sw == 0 ? 1 : 0;
@@ -110,8 +116,9 @@ void Komputer(const QByteArray& key)
     if (key.isEmpty())
         return;
     auto& GPVal = A____A::GPVal;
-    switch (QChar::toLower(uint(uchar(key[0])))) {
-    case 'b': Midi_Module::Effect_ONOFF(); break;
+    const char k = lowerByte(key[0]);
+    switch (k) {
+    case 'b': L_Menu_Module::transport::effectOnOff(); break;
     case 'a': toggleBlock(Sw_Amp_On); break;
     case 'k': toggleBlock(Sw_Dly_On); break;
     case 'l': toggleBlock(Sw_FX_On); break;
@@ -122,7 +129,7 @@ void Komputer(const QByteArray& key)
         SENDTARQPAR(0, GPVal[0] < 17 ? GPVal[0] + 1 : 0, true);
         TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
         break;
-    case 't': Midi_Module::TUNER_ON(); break;
+    case 't': L_Menu_Module::transport::tunerOn(); break;
     case 'h':
         SENDTARQPAR(1, KeyRules::nextVariation(GPVal[0], GPVal[1]), true);
         TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
@@ -130,7 +137,7 @@ void Komputer(const QByteArray& key)
     case 's': L_Menu_Module::Menu_FUN(32, 0, 0); break;
     case 'd':
     case 'f':
-    case 'r': moveSend(char(QChar::toLower(uint(uchar(key[0]))))); break;
+    case 'r': moveSend(k); break;
     case 'u': toggleLane(4); break;
     case 'i': toggleLane(5); break;
     case 'o': toggleLane(6); break;

@@ -7,7 +7,7 @@
 #include "drumbeat/LSeqView.h"
 #include "library/LbankView.h"
 #include "midi/MidiIOView.h"
-#include "midi/Midi_Module.h"
+#include "editor/TransportSeam.h"
 #include "panels/ParameterModule.h"
 #include "params/ParameterMap.h"
 #include "protocol/A____A.h"
@@ -82,7 +82,7 @@ void libraryWindowEntry(int key, bool control)
 void plainEntry(int key)
 {
     switch (key) {
-    case Space: Midi_Module::Seq_Start_Stop(ParLedSeqOn == 0 ? 1 : 0); break;
+    case Space: transport::seqStartStop(ParLedSeqOn == 0 ? 1 : 0); break;
     case 65:
         Tarq_Functions_3::Sw_Amp_On = Tarq_Functions_3::Sw_Amp_On == 0 ? 1 : 0;
         ParameterModule::X_ValueChanged(9, 0);

@@ -165,7 +165,8 @@ char keyOfItem(const QByteArray& name)
         name == "KeysComputerKeysOn")
         return 0;
     // The caption's first letter is the key.
-    return char(QChar::toLower(uint(uchar(it->text[0]))));
+    const char c = it->text[0];
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
 QByteArray boundShortcut(const Item& item)
