@@ -39,14 +39,14 @@ template <typename Slot> void showWindow()
 
 void addKeys(MenuHandlerTable& t)
 {
-    for (const QByteArray& name : MenuLMain::commandNames()) {
-        const char key = MenuLMain::keyOfItem(name);
+    for (const QByteArray& name : MenuLMainItems::commandNames()) {
+        const char key = MenuLMainItems::keyOfItem(name);
         if (key)
             t.add(name, [key] { Tarq_Functions_3::Komputer(QByteArray(1, key)); });
     }
     t.add("KeysComputerKeysOn", [] {
         Tarq_Functions_2::KeyboardOFF = !Tarq_Functions_2::KeyboardOFF;
-        MenuLMain::setChecked("KeysComputerKeysOn", !Tarq_Functions_2::KeyboardOFF);
+        MenuLMainItems::setChecked("KeysComputerKeysOn", !Tarq_Functions_2::KeyboardOFF);
     });
 }
 
@@ -148,7 +148,7 @@ void AddMenuHandlers(MenuHandlerTable& table)
     addMidi(table);
     addKeys(table);
     addTemplates(table);
-    MenuLMain::setChecked("KeysComputerKeysOn", !Tarq_Functions_2::KeyboardOFF);
+    MenuLMainItems::setChecked("KeysComputerKeysOn", !Tarq_Functions_2::KeyboardOFF);
 }
 
 } // namespace LMain_Menus

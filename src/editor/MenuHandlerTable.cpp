@@ -65,7 +65,7 @@ void ChangeNotifier::notify() const
     }
 }
 
-namespace MenuLMain {
+namespace MenuLMainItems {
 
 namespace {
 std::set<QByteArray>& checks()
@@ -118,4 +118,4 @@ void clearChecks()
     checkNotices().notify();
 }
 
-} // namespace MenuLMain
+} // namespace MenuLMainItems

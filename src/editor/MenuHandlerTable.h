@@ -53,7 +53,7 @@ private:
     ChangeNotifier m_notifier;
 };
 
-namespace MenuLMain {
+namespace MenuLMainItems {
 
 // The main window's handlers. Subsystems whose windows the bar opens register
 // theirs here under the item's name when they start.
@@ -66,4 +66,4 @@ int listenChecks(std::function<void()> onChange);
 void unlistenChecks(int id);
 void clearChecks();
 
-} // namespace MenuLMain
+} // namespace MenuLMainItems

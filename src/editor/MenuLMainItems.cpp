@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace MenuLMain {
+namespace MenuLMainItems {
 
 namespace {
 
@@ -192,4 +192,4 @@ QString portableShortcut(const QByteArray& shortcut)
     return parts.join('+');
 }
 
-} // namespace MenuLMain
+} // namespace MenuLMainItems

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace MenuLMain {
+namespace MenuLMainItems {
 
 enum class Kind {
     Title,       // top-level menu
@@ -56,4 +56,4 @@ QByteArray boundShortcut(const Item& item);
 // the result is in the portable text form of a key sequence.
 QString portableShortcut(const QByteArray& shortcut);
 
-} // namespace MenuLMain
+} // namespace MenuLMainItems

@@ -168,8 +168,8 @@ protected:
         Tarq_Functions_2::ModifierHeld = nullptr;
         Tarq_Functions_2::resetKeyState();
         Tarq_Functions_3::resetSplitValues();
-        MenuLMain::LMainHandlers().clear();
-        MenuLMain::clearChecks();
+        MenuLMainItems::LMainHandlers().clear();
+        MenuLMainItems::clearChecks();
         L_Menu_Module::ParLedSeqOn = 0;
         A____A::resetAll();
     }

@@ -15,7 +15,7 @@ namespace {
 std::set<std::string> answered(const MenuHandlerTable& t)
 {
     std::set<std::string> out;
-    for (const QByteArray& n : MenuLMain::commandNames())
+    for (const QByteArray& n : MenuLMainItems::commandNames())
         if (t.answers(n))
             out.insert(n.toStdString());
     return out;
@@ -24,7 +24,7 @@ std::set<std::string> answered(const MenuHandlerTable& t)
 std::set<std::string> allCommands()
 {
     std::set<std::string> out;
-    for (const QByteArray& n : MenuLMain::commandNames())
+    for (const QByteArray& n : MenuLMainItems::commandNames())
         out.insert(n.toStdString());
     return out;
 }
@@ -82,8 +82,8 @@ TEST_F(MenuHandlers, EnabledExactlyWhereAHandlerIsReady)
     std::set<std::string> bare = {"FileLoadUserData", "FileSaveUserDataAs", "FileSaveCurrentPresetAs",
                                   "FileQuit", "EditCopyPreset", "EditPastePreset", "EditWrite",
                                   "MidiReceiveCurrentPreset", "MidiTransmitCurrentData"};
-    for (const MenuLMain::Item& it : MenuLMain::items())
-        if (QByteArray(it.parent) == "KeysMenu" && it.kind == MenuLMain::Kind::Command)
+    for (const MenuLMainItems::Item& it : MenuLMainItems::items())
+        if (QByteArray(it.parent) == "KeysMenu" && it.kind == MenuLMainItems::Kind::Command)
             bare.insert(it.name);
     EXPECT_EQ(answered(table), bare);
 
@@ -150,16 +150,16 @@ TEST_F(MenuHandlers, WritePresetWaitsForTheUnit)
 
 TEST_F(MenuHandlers, ComputerKeysOnSwitchesTheKeys)
 {
-    EXPECT_TRUE(MenuLMain::isChecked("KeysComputerKeysOn"));
+    EXPECT_TRUE(MenuLMainItems::isChecked("KeysComputerKeysOn"));
     table.run("KeysComputerKeysOn");
-    EXPECT_FALSE(MenuLMain::isChecked("KeysComputerKeysOn"));
+    EXPECT_FALSE(MenuLMainItems::isChecked("KeysComputerKeysOn"));
     EXPECT_TRUE(Tarq_Functions_2::KeyboardOFF);
     table.run("KeysAmpOnOff");
     EXPECT_TRUE(rec.sent.empty());
     EXPECT_EQ(Tarq_Functions_3::Sw_Amp_On, 0);
 
     table.run("KeysComputerKeysOn");
-    EXPECT_TRUE(MenuLMain::isChecked("KeysComputerKeysOn"));
+    EXPECT_TRUE(MenuLMainItems::isChecked("KeysComputerKeysOn"));
     table.run("KeysAmpOnOff");
     EXPECT_EQ(hexAll(rec.messages()), hexAll({paramChange(0, 9, 2)}));
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace MenuLMain;
+using namespace MenuLMainItems;
 
 namespace {
 
