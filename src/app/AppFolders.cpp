@@ -60,7 +60,10 @@ QString resourcePath(const QString& name)
     const QString dir = qEnvironmentVariable("VX_RESOURCE_DIR");
     if (!dir.isEmpty())
         return QDir(dir).filePath(name);
-    return App_Path + "Resources/" + name;
+    // The knob frames are loaded before the folders are looked up: fall back
+    // to the program's own folder rather than the working directory.
+    const QString base = App_Path.isEmpty() ? QCoreApplication::applicationDirPath() + "/" : App_Path;
+    return base + "Resources/" + name;
 }
 
 } // namespace App

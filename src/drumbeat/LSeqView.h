@@ -19,9 +19,10 @@ public:
     virtual void setRunnerSVisible(bool /*visible*/) {}
     // Clears the strip and draws the play marker at step 0..31.
     virtual void runBar(int /*step*/, bool /*redraw*/) {}
+    // The end of the splash puts the drum beat window out of sight.
+    virtual void hideWindow() {}
     // Menu and key commands: the window and its bank list's selection.
     virtual void showWindow() {}
-    virtual void hideWindow() {}
     virtual int selectedRow() const { return -1; }
     virtual void selectRow(int /*row*/) {}
 };

@@ -2,12 +2,19 @@
 
 #include "protocol/ViewSlot.h"
 
-// The library window, as the drum-beat edit dump completes its Add Current.
+#include <QByteArray>
+
+// The library window, as the drum-beat edit dump and the shared dialogs write it.
 class LbankView {
 public:
     virtual ~LbankView() = default;
     // One entry in the current category from TARQ_PED and TARQ_SED.
     virtual void AddCurrentPrDb() {}
+    // One cell of the row of LbGrid that is selected now (column 1 preset
+    // name, 3 drum-beat name).
+    virtual void setLbGridSelectedCell(int /*column*/, const QByteArray& /*text*/) {}
+    // The rename dialog disables the list while it is open.
+    virtual void setLbGridEnabled(bool /*enabled*/) {}
     virtual void showWindow() {}
     virtual void hideWindow() {}
 };

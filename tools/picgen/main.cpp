@@ -1,8 +1,10 @@
 // Draws the program's pictures into the folder given as the first argument:
 // the knob filmstrips with their masks and the LEDs.
+#include "ControlArt.h"
 #include "KnobArt.h"
 #include "LedArt.h"
 #include "SkinArt.h"
+#include "SplashArt.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -98,5 +100,7 @@ int main(int argc, char** argv)
     ok &= writeKnob(KnobArt::small(), QStringLiteral("sknb"), dir);
     ok &= writeLeds(dir);
     ok &= SkinArt::write(dir);
+    ok &= SplashArt::write(dir);
+    ok &= ControlArt::write(dir);
     return ok ? 0 : 1;
 }

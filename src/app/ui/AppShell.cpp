@@ -4,8 +4,12 @@
 #include "app/AppHooks.h"
 #include "app/FileTypes.h"
 #include "app/ui/Pictures.h"
+#include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
+#include "bank/L_File_loadHooks.h"
+#include "midi/Midi_OSX_Module.h"
+#include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
@@ -66,13 +70,19 @@ void registerHooks()
     AppHooks::Fill_Labels_3 = Tarq_Functions_3::Fill_Labels_3;
     AppHooks::PreLoadVexora = L_File_load::PreLoadVexora;
     AppHooks::PreSave_VexoraTarq = [] { L_File_load::PreSave_VexoraTarq(); };
-    // The key list, drum-kit map and MIDI plug in here as their subsystems arrive.
+    L_File_load::hooks::PASS_SINGLE_PRESET = L_File_load::PASS_SINGLE_PRESET;
+    AppHooks::Initialize_Midi_OSX = Midi_OSX_Module::Initialize_Midi_OSX;
+    AppHooks::KillMidi_OSX = Midi_OSX_Module::KillMidi_OSX;
+    AppHooks::Initialize_Midi_PC = Midi_PC_Module::Initialize_Midi_PC;
+    AppHooks::KillMidi_PC = Midi_PC_Module::KillMidi_PC;
+    // The key list and drum-kit map plug in here as their subsystems arrive.
 }
 
 void start()
 {
     FileTypes::Declare();
     ShellDialogs::install();
+    PromptDialogs::install();
     registerHooks();
     App::Event_Open();
 

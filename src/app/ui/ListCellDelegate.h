@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints the cells of a list view with the program's dark-list look, then lets
+// the view draw the text and the selection highlight itself.
+class ListCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // rowHeight > 0 fixes every row at that height; 0 keeps the default.
+    explicit ListCellDelegate(QObject* parent = nullptr, int rowHeight = 0);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The single selected row of the view that option belongs to, or -1.
+    static int selectedRowOf(const QStyleOptionViewItem& option);
+
+private:
+    int m_rowHeight = 0;
+};
