@@ -45,12 +45,6 @@ public:
     // The drum machine's start/stop LED and the effect LED.
     virtual void setSeqLed(bool /*on*/) {}
     virtual void setPedLed(bool /*on*/) {}
-
-    // Menu commands: the window's screen position places the pedal and
-    // hidden-parameter windows; PstTimer fires once, 1000 ms from now.
-    virtual int windowLeft() const { return 0; }
-    virtual int windowTop() const { return 0; }
-    virtual void startPstTimer() {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;

@@ -5,7 +5,6 @@
 #include "bank/L_File_loadHooks.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
-#include "editor/LMainView.h"
 #include "filterseq/SeqFltView.h"
 #include "midi/MidiIOView.h"
 #include "protocol/A____A.h"
@@ -54,10 +53,8 @@ template <typename View> void placeBesideMain(View* w, int dx)
 {
     if (!w)
         return;
-    const LMainView* m = LMainSlot::peek();
-    const int left = m ? m->windowLeft() : 0;
-    const int top = m ? m->windowTop() : 0;
-    w->setPosition(left + dx, top + 25);
+    const QPoint at = hooks::mainWindowPos ? hooks::mainWindowPos() : QPoint();
+    w->setPosition(at.x() + dx, at.y() + 25);
     w->showWindow();
 }
 
@@ -79,8 +76,8 @@ void lmenu_mnuSSNG_Click()
 {
     A____A::SAVE_PRG_ON = true;
     // Saves the editor's own values when the unit stays silent.
-    if (auto* m = LMainSlot::get())
-        m->startPstTimer();
+    if (hooks::startPstTimer)
+        hooks::startPstTimer();
     TARQ_MIDI_Module::Dump_Reqest(PresetEdit, A____A::Cur_PST);
 }
 

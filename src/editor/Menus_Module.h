@@ -6,7 +6,19 @@
 // one-shot flag is set and the edit buffer requested, and the handler of the
 // dump that answers does the rest.
 
+#include <QPoint>
+
+#include <functional>
+
 namespace Menus_Module {
+
+// What the commands need of the main window, plugged in when its bar is built.
+namespace hooks {
+// Sets LMain.PstTimer to fire once, 1000 ms from now.
+inline std::function<void()> startPstTimer;
+// The main window's left and top on the screen.
+inline std::function<QPoint()> mainWindowPos;
+} // namespace hooks
 
 // Requests of the preset edit buffer.
 void Lmenu_mnuCopy_Click();

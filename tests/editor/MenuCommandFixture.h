@@ -17,6 +17,7 @@
 #include "editor/TransportSeam.h"
 #include "midi/Midi_Module.h"
 #include "editor/MenuHandlerTable.h"
+#include "editor/Menus_Module.h"
 #include "filterseq/SeqFltView.h"
 #include "library/LbankView.h"
 #include "midi/MidiIOView.h"
@@ -42,12 +43,7 @@ struct ShownLog {
 };
 
 struct FakeMainWin : LMainView {
-    ShownLog* log;
-    explicit FakeMainWin(ShownLog* l) : log(l) {}
     int left = 0, top = 0;
-    int windowLeft() const override { return left; }
-    int windowTop() const override { return top; }
-    void startPstTimer() override { log->note("PstTimer"); }
 };
 
 struct FakeList : PstBnView, LSeqView {
@@ -132,6 +128,8 @@ protected:
         A____A::COPY_SEQ = std::make_shared<VexoraTar_Seq>();
 
         LMainSlot::set(&main);
+        Menus_Module::hooks::startPstTimer = [this] { log.note("PstTimer"); };
+        Menus_Module::hooks::mainWindowPos = [this] { return QPoint(main.left, main.top); };
         PstBnSlot::set(&pstBn);
         LSeqSlot::set(&lseq);
         SeqFltSlot::set(&seqFlt);
@@ -149,6 +147,8 @@ protected:
     void TearDown() override
     {
         LMainSlot::clear(&main);
+        Menus_Module::hooks::startPstTimer = nullptr;
+        Menus_Module::hooks::mainWindowPos = nullptr;
         PstBnSlot::clear(&pstBn);
         LSeqSlot::clear(&lseq);
         SeqFltSlot::clear(&seqFlt);
@@ -209,7 +209,7 @@ protected:
     bool modifierDown = false;
     SendRecorder rec;
     ShownLog log;
-    FakeMainWin main{&log};
+    FakeMainWin main;
     FakeList pstBn{&log, "PstBn"};
     FakeList lseq{&log, "LSeq"};
     FakeSteps seqFlt{&log};

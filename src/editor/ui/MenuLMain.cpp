@@ -4,7 +4,10 @@
 #include "editor/LMain_Menus.h"
 #include "editor/MenuHandlerTable.h"
 #include "editor/MenuLMainItems.h"
+#include "editor/Komputer.h"
+#include "editor/Menus_Module.h"
 #include "editor/TransportSeam.h"
+#include "editor/ui/LMain.h"
 #include "midi/Midi_Module.h"
 
 #include <QDesktopServices>
@@ -14,6 +17,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QUrl>
 
 using namespace MenuLMainItems;
@@ -184,18 +188,38 @@ MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table)
     return bar;
 }
 
-MenuLMain* MenuLMain::installOnMain(QMainWindow* window)
+MenuLMain* MenuLMain::forMain(LMain* window)
 {
-    namespace T = L_Menu_Module::transport;
-    T::Seq_Start_Stop = Midi_Module::Seq_Start_Stop;
-    T::Effect_ONOFF = Midi_Module::Effect_ONOFF;
-    T::TUNER_ON = Midi_Module::TUNER_ON;
-    Tarq_Functions_2::ModifierHeld = modifierHeldNow;
+    QPointer<LMain> w = window;
+    Menus_Module::hooks::startPstTimer = [w] {
+        if (w)
+            w->PstTimer->start(1000, false);
+    };
+    Menus_Module::hooks::mainWindowPos = [w] { return w ? w->geometry().topLeft() : QPoint(); };
 
     MenuHandlerTable& table = LMainHandlers();
     LMain_Menus::AddMenuHandlers(table);
     table.add("EditorWebPage", [] {
         QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.glimmerock.com/vexoratarq3se")));
     });
-    return installOn(window, &table);
+    table.add("FilePreferences", [w] {
+        if (w)
+            w->_FilePreferences_Action();
+    });
+    table.add("AppleAbout", [w] {
+        if (w && w->IntroPanel)
+            w->_AppleAbout_Action();
+    });
+    return new MenuLMain(&table, window);
+}
+
+void MenuLMain::registerWithMain()
+{
+    namespace T = L_Menu_Module::transport;
+    T::Seq_Start_Stop = Midi_Module::Seq_Start_Stop;
+    T::Effect_ONOFF = Midi_Module::Effect_ONOFF;
+    T::TUNER_ON = Midi_Module::TUNER_ON;
+    Tarq_Functions_2::ModifierHeld = modifierHeldNow;
+    LMain::setMenuBarBuilder([](LMain* w) -> QMenuBar* { return forMain(w); });
+    LMain::hooks().Komputer = Tarq_Functions_3::Komputer;
 }

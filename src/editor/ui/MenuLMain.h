@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QMenuBar>
 
+class LMain;
 class MenuHandlerTable;
-class QMainWindow;
 
 // The main menu bar. One builder makes a bar with the same menus for every
 // window that installs it; each bar asks its window's handler table which
@@ -24,10 +24,15 @@ public:
     // Enables each item whose name the table answers now.
     void refreshEnabled();
 
-    // Builds a bar and makes it the window's menu bar.
+    // Builds a bar and makes it the window's menu bar. The filter-sequencer
+    // and hidden-parameter windows pass no table.
     static MenuLMain* installOn(QWidget* window, MenuHandlerTable* table);
-    // The main window: its handlers, the key services and its bar.
-    static MenuLMain* installOnMain(QMainWindow* window);
+    // The main window's bar: registers the window's handlers and what the
+    // commands need of it, and builds the bar for it to install.
+    static MenuLMain* forMain(LMain* window);
+    // Start-up: the main window builds its bar with forMain, typed keys and
+    // the key commands reach the unit's switches.
+    static void registerWithMain();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
