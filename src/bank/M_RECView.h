@@ -14,6 +14,8 @@ public:
     virtual void Fire_Req(int /*type*/, int /*slot*/, int /*extra*/) {}
     // Closing ends the transfer: Receive_ON off, Receive_TYPE 0, BarPosEN on.
     virtual void close() {}
+    // Shows the window as a modal dialog; it sets itself up from Receive_TYPE.
+    virtual void ShowModal() {}
 };
 
 using M_RECSlot = ViewSlot<M_RECView>;

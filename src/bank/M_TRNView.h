@@ -7,6 +7,8 @@ class M_TRNView {
 public:
     virtual ~M_TRNView() = default;
     virtual void TransmitVxt() {}
+    // Shows the window as a modal dialog; it sets itself up from Receive_TYPE.
+    virtual void ShowModal() {}
 };
 
 using M_TRNSlot = ViewSlot<M_TRNView>;

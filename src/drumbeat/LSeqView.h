@@ -24,6 +24,10 @@ public:
     virtual void hideWindow() {}
     // The drum-sequence knob panel; nullptr while it does not exist.
     virtual SeqClassView* SeqC() { return nullptr; }
+    // Menu and key commands: the window and its bank list's selection.
+    virtual void showWindow() {}
+    virtual int selectedRow() const { return -1; }
+    virtual void selectRow(int /*row*/) {}
 };
 
 using LSeqSlot = ViewSlot<LSeqView>;

@@ -7,4 +7,7 @@ public:
     // Stores step's bar value (0..99) and repaints that bar when it changed;
     // raises no event.
     virtual void SetValue(int /*step*/, int /*value*/) {}
+    // Edit mode: 0 slider, 1 draw, 2 line; and the drawing cursor or the default one.
+    virtual void setMode(int /*mode*/) {}
+    virtual void setDrawCursor(bool /*on*/) {}
 };

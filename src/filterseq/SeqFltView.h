@@ -17,6 +17,8 @@ public:
     virtual void setRunner1Visible(bool /*visible*/) {}
     // Clears the strip and draws the play marker at step 0..31.
     virtual void runBar(int /*step*/, bool /*redraw*/) {}
+    // Shown within the main window as its parent.
+    virtual void showWithin() {}
 };
 
 using SeqFltSlot = ViewSlot<SeqFltView>;

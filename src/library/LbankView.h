@@ -15,6 +15,8 @@ public:
     virtual void setLbGridSelectedCell(int /*column*/, const QByteArray& /*text*/) {}
     // The rename dialog disables the list while it is open.
     virtual void setLbGridEnabled(bool /*enabled*/) {}
+    virtual void showWindow() {}
+    virtual void hideWindow() {}
 };
 
 using LbankSlot = ViewSlot<LbankView>;

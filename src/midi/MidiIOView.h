@@ -13,6 +13,7 @@ public:
     virtual void setStat(const QByteArray& /*text*/) {}
     // Sets the Windows MIDI idle tick repeating.
     virtual void startWinMidiTimer() {}
+    virtual void showWindow() {}
 };
 
 using MidiIOSlot = ViewSlot<MidiIOView>;

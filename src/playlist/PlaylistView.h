@@ -10,6 +10,7 @@ public:
     virtual ~PlaylistView() = default;
     virtual void AddItem(const QByteArray& /*presetMsg*/, const QByteArray& /*drumMsg*/,
                          const QByteArray& /*name*/) {}
+    virtual void showWindow() {}
 };
 
 using PlaylistSlot = ViewSlot<PlaylistView>;

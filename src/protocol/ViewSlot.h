@@ -17,6 +17,8 @@ public:
     }
     // The registered view, or nullptr; never creates one.
     static V* peek() { return s_view; }
+    // Whether get() can give a view: one is registered or can be made.
+    static bool available() { return s_view || s_factory; }
     static void set(V* view) { s_view = view; }
     static void clear(V* view)
     {

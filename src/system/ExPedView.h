@@ -16,6 +16,9 @@ public:
     virtual void setTmpLab(int /*index*/, const QByteArray& /*text*/) {}
     // The source labels of system parameters 14 and 15.
     virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
+    // Screen position of the window's left and top edges, then show it.
+    virtual void setPosition(int /*left*/, int /*top*/) {}
+    virtual void showWindow() {}
 };
 
 using ExPedSlot = ViewSlot<ExPedView>;

@@ -11,6 +11,9 @@ public:
     virtual ~LHideView() = default;
     // ParV 20 modulation source, 21 LFO wave, 22 filter type.
     virtual void setParV(int /*index*/, const QByteArray& /*text*/) {}
+    // Screen position of the window's left and top edges, then show it.
+    virtual void setPosition(int /*left*/, int /*top*/) {}
+    virtual void showWindow() {}
 };
 
 using LHideSlot = ViewSlot<LHideView>;

@@ -9,6 +9,7 @@ class SystemWView {
 public:
     virtual ~SystemWView() = default;
     virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
+    virtual void showWindow() {}
 };
 
 using SystemWSlot = ViewSlot<SystemWView>;

@@ -7,6 +7,7 @@
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
+#include "editor/ui/MenuLMain.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -61,6 +62,7 @@ void registerHooks()
     Pictures::install();
     MIDI_IO::registerView();
     Debug::registerView();
+    MenuLMain::registerWithMain();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();

@@ -1,0 +1,60 @@
+#pragma once
+
+// Command bodies behind the main window's File, Edit and Midi menus, some of
+// its buttons, the preset bank's context menu and a few controls of other
+// windows. Each returns at once: where the unit's current preset is needed a
+// one-shot flag is set and the edit buffer requested, and the handler of the
+// dump that answers does the rest.
+
+#include <QPoint>
+
+#include <functional>
+
+namespace Menus_Module {
+
+// What the commands need of the main window, plugged in when its bar is built.
+namespace hooks {
+// Sets LMain.PstTimer to fire once, 1000 ms from now.
+inline std::function<void()> startPstTimer;
+// The main window's left and top on the screen.
+inline std::function<QPoint()> mainWindowPos;
+} // namespace hooks
+
+// Requests of the preset edit buffer.
+void Lmenu_mnuCopy_Click();
+void Lmenu_mnuWritePreset();
+void lmenu_mnuSSNG_Click();
+void Lmenu_mnuRecC_Click();
+
+// Preset clipboard, bank slot and edit buffer.
+void Lmenu_mnuPaste_Click();
+void Lmenu_mnuPopCopy_Click();
+void Lmenu_mnuPopPaste_Click();
+void Lmenu_mnuPopSend_Click();
+void Lmenu_mnuTrnC_Click();
+
+// Parameter groups of kind A____A::COPYPARTYPE (0 effect, 2 amp, 3 delay, 9 steps).
+void Lmenu_mnuCopyPar_Click();
+void Lmenu_mnuPastePar_Click();
+void Lmenu_mnuTempl_Click();
+
+// Bank transfers.
+void Lmenu_mnuRUD_Click();
+void Lmenu_mnuTUD_Click();
+void Lmenu_mnuTUDP_Click();
+void Lmenu_mnuTUDD_Click();
+
+// Files.
+void Lmenu_mnuLUD_Click();
+void Lmenu_mnuSUD_Click();
+void lmenu_mnuLSNG_Click();
+
+// Windows.
+void Lmenu_mnuMS_Click();
+void Lmenu_mnuSystem();
+void Lmenu_mnuEXPPED();
+void Lmenu_mnuLHIDE();
+// Filter-sequencer edit mode: 0 slider, 1 draw, 2 line.
+void Lmenu_mnuFD_Click(int mode);
+
+} // namespace Menus_Module

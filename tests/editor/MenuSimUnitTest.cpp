@@ -1,0 +1,136 @@
+// Copy, paste and transmit of the current preset against the simulated unit
+// over JACK: the requests leave through a real port and the unit's dumps come
+// back through the receive dispatcher.
+#include "MenuCommandFixture.h"
+
+#include "support/JackEnv.h"
+#include "support/JackPeer.h"
+#include "support/SimUnit.h"
+
+#include "editor/Menus_Module.h"
+#include "protocol/Sysex.h"
+#include "protocol/TARQ_MIDI_Module.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+class MenuSimUnit : public MenuCommandFixture {
+protected:
+    void TearDown() override
+    {
+        Midi_Module::setSendBackend({});
+        MenuCommandFixture::TearDown();
+    }
+
+    // The editor's sends go to the unit through the peer.
+    void connect(JackPeer& peer)
+    {
+        Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    }
+
+    // A fresh JACK connection may swallow its first messages: ask for the
+    // identity until the unit answers once.
+    static bool settle(JackPeer& peer)
+    {
+        for (int i = 0; i < 50; ++i) {
+            peer.send(QByteArray::fromHex("F07E7F0601F7"));
+            if (peer.waitReceived(1, 100ms))
+                return true;
+        }
+        return false;
+    }
+
+    // Hands the next preset edit dump the peer hears to the dispatcher.
+    static bool deliverEditDump(JackPeer& peer)
+    {
+        for (int tries = 0; tries < 50; ++tries) {
+            for (const QByteArray& m : peer.received())
+                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0B) {
+                    peer.clear();
+                    TARQ_MIDI_Module::MidiExclRec(m);
+                    return true;
+                }
+            peer.waitReceived(peer.received().size() + 1, 100ms);
+        }
+        return false;
+    }
+
+    // Waits until the unit's edit buffer holds the data.
+    static bool unitHolds(const SimUnit& unit, const QByteArray& packed)
+    {
+        for (int i = 0; i < 50 && unit.editPreset() != packed; ++i)
+            unit.waitReceived(unit.received().size() + 1, 100ms);
+        return unit.editPreset() == packed;
+    }
+};
+
+TEST_F(MenuSimUnit, CopyThenPasteRestoresTheUnitsPreset)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    peer.clear();
+    connect(peer);
+
+    const QByteArray original = packedPreset(11);
+    unit.setEditPreset(original);
+    Menus_Module::Lmenu_mnuPaste_Click(); // nothing copied yet: nothing sent
+    Menus_Module::Lmenu_mnuCopy_Click();
+    ASSERT_TRUE(deliverEditDump(peer));
+    EXPECT_EQ(A____A::COPY_PRG->Data, original);
+    EXPECT_FALSE(A____A::COPY_PRG_ON);
+
+    unit.setEditPreset(packedPreset(12));
+    Menus_Module::Lmenu_mnuPaste_Click();
+    EXPECT_TRUE(unitHolds(unit, original));
+    EXPECT_EQ(A____A::TARQ_PED->Data, original);
+    for (const QByteArray& m : unit.received())
+        EXPECT_NE(Sysex::byteAt(m, 6), 0x02) << "no store: " << hex(m);
+}
+
+TEST_F(MenuSimUnit, TransmitCurrentSendsTheEditorsValues)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    connect(peer);
+
+    unit.setEditPreset(packedPreset(1));
+    const QByteArray values = presetValues(33);
+    for (int i = 0; i < 64; ++i)
+        A____A::GPVal[i] = uchar(values[i]);
+    Menus_Module::Lmenu_mnuTrnC_Click();
+    EXPECT_TRUE(unitHolds(unit, TARQ_Code_Module::PackTarq(values)));
+    EXPECT_EQ(unit.editPresetValues(), values);
+}
+
+TEST_F(MenuSimUnit, ReceiveCurrentShowsTheUnitsPreset)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    peer.clear();
+    connect(peer);
+
+    unit.setEditPreset(packedPreset(21));
+    A____A::Cur_PST = 150;
+    Menus_Module::Lmenu_mnuRecC_Click();
+    ASSERT_TRUE(deliverEditDump(peer));
+    EXPECT_EQ(A____A::TARQ_PED->Data, packedPreset(21));
+    EXPECT_EQ(A____A::GPVal[7], uchar(presetValues(21)[7]));
+    std::vector<std::string> requests;
+    for (const QByteArray& m : unit.received())
+        if (Sysex::byteAt(m, 6) == 0x0A)
+            requests.push_back(hex(m));
+    EXPECT_EQ(requests, std::vector<std::string>{hex(QByteArray::fromHex("F000013703010AF7"))});
+}
