@@ -13,7 +13,7 @@ namespace L_File_load::hooks {
 inline std::function<void(const QByteArray& msg)> PASS_SINGLE_PRESET = L_File_load::PASS_SINGLE_PRESET;
 
 // Shows the open dialog prepared by the caller and loads the chosen file as a
-// single preset into the edit buffer. Empty until installed.
-inline std::function<void()> Load_Vexora_SinglePresetAs;
+// single preset into the edit buffer.
+inline std::function<void()> Load_Vexora_SinglePresetAs = L_File_load::Load_Vexora_SinglePresetAs;
 
 } // namespace L_File_load::hooks

@@ -160,8 +160,8 @@ protected:
         M_TRNSlot::clear(&mtrn);
         ExPedSlot::clear(&exPed);
         LHideSlot::clear(&lhide);
-        L_File_load::hooks::PASS_SINGLE_PRESET = [](const QByteArray&) {};
-        L_File_load::hooks::Load_Vexora_SinglePresetAs = nullptr;
+        L_File_load::hooks::PASS_SINGLE_PRESET = L_File_load::PASS_SINGLE_PRESET;
+        L_File_load::hooks::Load_Vexora_SinglePresetAs = L_File_load::Load_Vexora_SinglePresetAs;
         Templates_Module::hooks::CREATETempl = nullptr;
         Templates_Module::hooks::SENDTempl = nullptr;
         Templates_Module::hooks::SHOWTempl = nullptr;

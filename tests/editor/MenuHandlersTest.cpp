@@ -80,6 +80,7 @@ TEST_F(MenuHandlers, EnabledExactlyWhereAHandlerIsReady)
         clear();
     LMain_Menus::AddMenuHandlers(table);
     std::set<std::string> bare = {"FileLoadUserData", "FileSaveUserDataAs", "FileSaveCurrentPresetAs",
+                                  "FileLoadSinglePreset",
                                   "FileQuit", "EditCopyPreset", "EditPastePreset", "EditWrite",
                                   "MidiReceiveCurrentPreset", "MidiTransmitCurrentData"};
     for (const MenuLMainItems::Item& it : MenuLMainItems::items())
