@@ -85,6 +85,10 @@ protected:
     // while the preset panels' hiding flag of i is set.
     virtual bool valueTextHidden(int i, const KnobValue& k) const;
 
+    // The start of every press: unblocks, runs the hit test into DragPar and
+    // answers it.
+    int findPressed(int x, int y);
+
     // The shared rules on a knob object, for knobs outside ParNSH too.
     // Hidden and blocked knobs take neither a press nor the wheel.
     static bool editable(const KnobValue* k);

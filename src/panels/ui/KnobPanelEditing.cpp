@@ -31,11 +31,18 @@ int KnobPanel::FindIndex(int x, int y)
     return i;
 }
 
-bool KnobPanel::Event_MouseDown(int x, int y)
+int KnobPanel::findPressed(int x, int y)
 {
+    // Every press unblocks the main window's knobs, whatever it hits.
     ParameterModule::BlockPresPar(false);
     ParameterModule::BlockMainPar(false);
     DragPar = FindIndex(x, y);
+    return DragPar;
+}
+
+bool KnobPanel::Event_MouseDown(int x, int y)
+{
+    findPressed(x, y);
     const KnobValue* k = knob(DragPar);
     if (DragPar >= 0 && k && ParameterModule::ParTy == m_kind)
         return X_MouseDown(DragPar, x - k->Left, y - k->Top);
