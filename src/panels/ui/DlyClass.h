@@ -23,5 +23,7 @@ public:
 
 protected:
     void route(int i, int v) override;
-    void wheelEvent(QWheelEvent* e) override;
+    // This panel's wheel acts on the knob under the wheel event itself, not
+    // under the last hover position.
+    QPoint wheelAim(int x, int y) const override { return {x, y}; }
 };
