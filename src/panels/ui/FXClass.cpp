@@ -166,19 +166,6 @@ void FXClass::PaintMe(bool refresh)
             ParValue(i, k->Caption.toLatin1(), refresh);
 }
 
-void FXClass::Event_Paint(QPainter& g)
-{
-    init_BUFF();
-    PaintMe(false);
-    g.drawImage(0, 0, BUFF);
-}
-
-void FXClass::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    Event_Paint(g);
-}
-
 void FXClass::reDraw(bool /*erase*/)
 {
     update();

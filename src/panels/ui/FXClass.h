@@ -31,7 +31,6 @@ public:
     void Event_MouseUp(int x, int y) override;
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     void Event_Open();
-    void Event_Paint(QPainter& g);
 
     void Initialize() override;
     // Element under (x, y) of the panel, or -1; sets ParameterModule::ParTy
@@ -77,7 +76,8 @@ protected:
     // A hidden knob neither keeps nor shows a text; the hiding flags of the
     // other preset panels do not apply here.
     bool valueTextHidden(int i, const KnobValue& k) const override;
-    void paintEvent(QPaintEvent* e) override;
+    // What PaintMe draws: the shown one of the speed knob and the pair first.
+    void paintContents() override { PaintMe(false); }
 
 private:
     // The knob a press, drag or release addresses: first row or pair by ParTy.

@@ -38,13 +38,18 @@ void KnobPanel::init_BUFF()
 void KnobPanel::Event_Paint(QPainter& g)
 {
     init_BUFF();
+    paintContents();
+    g.drawImage(0, 0, BUFF);
+}
+
+void KnobPanel::paintContents()
+{
     for (int i : m_paintOrder)
         Repaint(i, false);
     // Texts after knobs: a strip covers whatever part of a frame reaches into it.
     for (int i : m_paintOrder)
         if (const KnobValue* k = knob(i))
             ParValue(i, k->Caption.toLatin1(), false);
-    g.drawImage(0, 0, BUFF);
 }
 
 void KnobPanel::paintEvent(QPaintEvent*)

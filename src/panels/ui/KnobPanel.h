@@ -69,6 +69,9 @@ public:
 protected:
     // Sends knob i's new value through the panel's routing operation.
     virtual void route(int i, int v) = 0;
+    // What a paint composes into the buffer before it is copied out: by
+    // default the knobs of the paint order, then their texts.
+    virtual void paintContents();
     // Runs after SetValue painted a changed value (the amp panel's event).
     virtual void valueShown(int /*i*/) {}
 
