@@ -19,8 +19,7 @@ KnobPanel::KnobPanel(QWidget* parent)
 
 void KnobPanel::Event_Open()
 {
-    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
-    BUFF.fill(Qt::transparent);
+    BUFF = PanelPictures::blankBuffer(size());
     Initialize();
 }
 
@@ -28,8 +27,7 @@ void KnobPanel::init_BUFF()
 {
     if (width() == gWidth && height() == gHeight)
         return;
-    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
-    BUFF.fill(Qt::transparent);
+    BUFF = PanelPictures::blankBuffer(size());
     gWidth = width();
     gHeight = height();
     InitBack();
