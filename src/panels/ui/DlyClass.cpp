@@ -17,13 +17,7 @@ DlyClass::DlyClass(bool inTemp, QWidget* parent)
     m_paintOrder.assign(DlyRules::PaintOrder.begin(), DlyRules::PaintOrder.end());
     Event_Open();
     if (!InTemp)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Delay, &ParNSH);
-}
-
-DlyClass::~DlyClass()
-{
-    if (ParameterModule::mainKnobs(ParameterModule::MainSection::Delay) == &ParNSH)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Delay, nullptr);
+        setMainSection(ParameterModule::MainSection::Delay);
 }
 
 void DlyClass::Initialize()

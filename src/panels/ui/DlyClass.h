@@ -12,7 +12,6 @@ class DlyClass : public KnobPanel, public DlyClassView {
 public:
     // inTemp: the delay template window's panel (344 wide, the main one 342).
     explicit DlyClass(bool inTemp, QWidget* parent = nullptr);
-    ~DlyClass() override;
 
     void Initialize() override;
     void InitBack() override;

@@ -17,13 +17,7 @@ FXClass::FXClass(bool inTemp, QWidget* parent)
     m_kind = ParameterModule::PresetKnob;
     Event_Open();
     if (!InTemp)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Effect, &ParNSH);
-}
-
-FXClass::~FXClass()
-{
-    if (ParameterModule::mainKnobs(ParameterModule::MainSection::Effect) == &ParNSH)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Effect, nullptr);
+        setMainSection(ParameterModule::MainSection::Effect);
 }
 
 ParameterF* FXClass::knobF(int i) const

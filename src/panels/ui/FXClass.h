@@ -22,7 +22,6 @@ class FXClass : public KnobPanel, public FXClassView, public FXDrawTarget {
 public:
     // inTemp: the effect template window's panel (551 wide, the main one 590).
     explicit FXClass(bool inTemp, QWidget* parent = nullptr);
-    ~FXClass() override;
 
     // Framework events, in panel coordinates: the mouse ones go to the first
     // row's handlers or the pair's by the kind the hit test found.

@@ -17,6 +17,18 @@ KnobPanel::KnobPanel(QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+KnobPanel::~KnobPanel()
+{
+    if (m_mainSection && ParameterModule::mainKnobs(*m_mainSection) == &ParNSH)
+        ParameterModule::setMainKnobs(*m_mainSection, nullptr);
+}
+
+void KnobPanel::setMainSection(ParameterModule::MainSection section)
+{
+    m_mainSection = section;
+    ParameterModule::setMainKnobs(section, &ParNSH);
+}
+
 void KnobPanel::Event_Open()
 {
     BUFF = PanelPictures::blankBuffer(size());

@@ -9,6 +9,7 @@
 // the mechanism itself.
 
 #include "panels/KnobTable.h"
+#include "panels/ParameterModule.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -23,6 +24,7 @@ class KnobPanel : public QWidget {
     Q_OBJECT
 public:
     explicit KnobPanel(QWidget* parent = nullptr);
+    ~KnobPanel() override;
 
     // Framework events, in panel coordinates (the Qt handlers forward here).
     // A panel with a second family of knobs dispatches the mouse ones itself.
@@ -112,6 +114,10 @@ protected:
     // k's value text on its strip, kept as its caption.
     void paintValueText(KnobValue& k, const QByteArray& text, bool refresh);
 
+    // Hands ParNSH to the routing module as the main window's knobs of the
+    // section (a press anywhere unblocks them), until this panel goes.
+    void setMainSection(ParameterModule::MainSection section);
+
     // Creates a rotary knob of the table. Returns it for panel-specific fields.
     template <typename T>
     T& makeKnob(int i, int left, int top, int max, int kn)
@@ -147,4 +153,5 @@ private:
     KnobValue* knob(int i) const { return ParNSH.at(i); }
     bool m_claimed = false;
     int m_wheelRest = 0;
+    std::optional<ParameterModule::MainSection> m_mainSection;
 };
