@@ -56,6 +56,9 @@ std::optional<int> CircularValue(const DragKnob& k, int steps);
 // equals the last value a linear drag applied.
 std::optional<int> LinearValue(const DragKnob& k, int backValue, int pressY, int y, int lastApplied);
 
+// Direction of a wheel event: -1, 0 or 1 by the sign of its delta only.
+inline int WheelDirection(int delta) { return (delta > 0) - (delta < 0); }
+
 // Wheel or key step: dropped, not clamped, when it would leave the range, and
 // nothing when it lands on the value shown.
 std::optional<int> IncrementValue(const DragKnob& k, int value, int step);

@@ -14,15 +14,6 @@ FXDrawTarget* templatePanel()
 
 } // namespace
 
-void ParameterF::SetMinMax(int min, int max)
-{
-    KnobValue::SetMinMax(min, max);
-    if (CntType == Switch) {
-        Min = 0;
-        Max = 1;
-    }
-}
-
 void ParameterF::complete(int index, bool shown)
 {
     mValue = NothingShown;

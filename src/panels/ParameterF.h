@@ -8,14 +8,12 @@
 
 #include "panels/FXDrawTarget.h"
 #include "panels/FXVisibility.h"
-#include "panels/KnobValue.h"
+#include "panels/SwitchableKnob.h"
 
 #include <QString>
 
-class ParameterF : public KnobValue {
+class ParameterF : public SwitchableKnob {
 public:
-    // A two-state switch (type 1) is always 0..1.
-    void SetMinMax(int min, int max) override;
     // Completes a configured knob; it starts shown.
     void Open(int index) override;
     // As Open, but the knob starts hidden: the attack/decay pair.
@@ -32,8 +30,6 @@ public:
     void SetVisibleE(bool visible, bool refresh);
     // As SetVisibleE, on the template window's panel only.
     void SetVisibleETM(bool visible, bool refresh);
-
-    static constexpr int Switch = 1;
 
     int Param = 0;
     int ValueLabWidth = 0;

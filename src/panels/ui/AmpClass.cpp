@@ -43,16 +43,8 @@ AmpClass::AmpClass(QWidget* parent, bool inTemp)
     m_kind = ParameterModule::PresetKnob;
     m_paintOrder = {17, 12, 13, 14, 15, 16};
     Event_Open();
-    // A press anywhere unblocks the main window's knobs, so it keeps them at hand.
     if (!InTemp)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Amp, &ParNSH);
-}
-
-AmpClass::~AmpClass()
-{
-    using ParameterModule::MainSection;
-    if (ParameterModule::mainKnobs(MainSection::Amp) == &ParNSH)
-        ParameterModule::setMainKnobs(MainSection::Amp, nullptr);
+        setMainSection(ParameterModule::MainSection::Amp);
 }
 
 void AmpClass::Initialize()

@@ -26,7 +26,6 @@ public:
     static HostLabels hostLabels(bool inTemp);
 
     explicit AmpClass(QWidget* parent = nullptr, bool inTemp = false);
-    ~AmpClass() override;
 
     void Initialize() override;
     void InitBack() override;

@@ -6,8 +6,6 @@
 #include "panels/ui/Graphics_Module.h"
 #include "panels/ui/PanelPictures.h"
 
-#include <QWheelEvent>
-
 DlyClass::DlyClass(bool inTemp, QWidget* parent)
     : KnobPanel(parent)
     , InTemp(inTemp)
@@ -19,13 +17,7 @@ DlyClass::DlyClass(bool inTemp, QWidget* parent)
     m_paintOrder.assign(DlyRules::PaintOrder.begin(), DlyRules::PaintOrder.end());
     Event_Open();
     if (!InTemp)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Delay, &ParNSH);
-}
-
-DlyClass::~DlyClass()
-{
-    if (ParameterModule::mainKnobs(ParameterModule::MainSection::Delay) == &ParNSH)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Delay, nullptr);
+        setMainSection(ParameterModule::MainSection::Delay);
 }
 
 void DlyClass::Initialize()
@@ -64,18 +56,4 @@ void DlyClass::SetValue(int knob, int value, bool refresh)
 void DlyClass::route(int i, int v)
 {
     ParameterModule::X_ValueChanged(i, v);
-}
-
-void DlyClass::wheelEvent(QWheelEvent* e)
-{
-    // This panel finds the knob under the wheel event itself, not under the
-    // last hover position; the wheel editing does not read the position.
-    const int keepX = msX;
-    const int keepY = msY;
-    const QPoint p = e->position().toPoint();
-    msX = p.x();
-    msY = p.y();
-    KnobPanel::wheelEvent(e);
-    msX = keepX;
-    msY = keepY;
 }

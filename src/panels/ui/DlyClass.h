@@ -12,7 +12,6 @@ class DlyClass : public KnobPanel, public DlyClassView {
 public:
     // inTemp: the delay template window's panel (344 wide, the main one 342).
     explicit DlyClass(bool inTemp, QWidget* parent = nullptr);
-    ~DlyClass() override;
 
     void Initialize() override;
     void InitBack() override;
@@ -23,5 +22,7 @@ public:
 
 protected:
     void route(int i, int v) override;
-    void wheelEvent(QWheelEvent* e) override;
+    // This panel's wheel acts on the knob under the wheel event itself, not
+    // under the last hover position.
+    QPoint wheelAim(int x, int y) const override { return {x, y}; }
 };

@@ -1,10 +1,8 @@
 // Effect panel: knob table, backdrop and painting.
 #include "panels/ui/FXClass.h"
 
-#include "app/ui/Pictures.h"
 #include "panels/BackdropRules.h"
 #include "panels/FXRules.h"
-#include "panels/KnobMath.h"
 #include "panels/ParameterModule.h"
 #include "panels/ui/Graphics_Module.h"
 #include "panels/ui/PanelPictures.h"
@@ -19,13 +17,7 @@ FXClass::FXClass(bool inTemp, QWidget* parent)
     m_kind = ParameterModule::PresetKnob;
     Event_Open();
     if (!InTemp)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Effect, &ParNSH);
-}
-
-FXClass::~FXClass()
-{
-    if (ParameterModule::mainKnobs(ParameterModule::MainSection::Effect) == &ParNSH)
-        ParameterModule::setMainKnobs(ParameterModule::MainSection::Effect, nullptr);
+        setMainSection(ParameterModule::MainSection::Effect);
 }
 
 ParameterF* FXClass::knobF(int i) const
@@ -103,111 +95,47 @@ void FXClass::InitBack()
     }
 }
 
-void FXClass::paintFrame(ParameterF& k, bool small, bool refresh)
-{
-    int f = KnobMath::FrameIndex(k.Value, k.Min, k.Range);
-    if (f < 0)
-        f = 0;
-    k.KnobIndex = f;
-    const auto& big = A____A::KNOBimg[size_t(f)];
-    const auto& pic = small ? A____A::sKNOBimg[size_t(f)] : big;
-    // Small frames stand where a large one would, as they always have.
-    const int x = KnobMath::FrameLeft(k.Left, k.Width, big.width());
-    if (!pic.isNull()) {
-        QPainter g(&BUFF);
-        g.drawImage(x, k.Top, pic);
-    }
-    if (refresh)
-        reDrawRect(x, k.Top, pic.width(), pic.height(), false);
-}
-
-void FXClass::paintText(ParameterF& k, const QByteArray& text, bool refresh)
-{
-    k.Caption = QString::fromLatin1(text);
-    const int b = KnobMath::ValueBaseline(k.Top, k.Height, k.kn);
-    const int top = b - KnobMath::TextStripHeight;
-    PanelPictures::cover(BUFF, PanelPictures::SkinAm(), k.Left, top, k.Width, KnobMath::TextStripHeight);
-    {
-        QPainter g(&BUFF);
-        QFont f = m_bghFont;
-        f.setPixelSize(12);
-        g.setFont(f);
-        g.setPen(QColor(0xFF, 0xFF, 0xFF));
-        const int w = g.fontMetrics().horizontalAdvance(k.Caption);
-        g.drawText(k.Left + int((k.Width - w) / 2.0), b, k.Caption);
-    }
-    if (refresh)
-        reDrawRect(k.Left, top, k.Width, KnobMath::TextStripHeight, false);
-}
-
 void FXClass::ParValue(int i, const QByteArray& text, bool refresh)
 {
-    // A hidden knob neither keeps nor shows a text.
-    if (ParameterF* k = knobF(i); k && k->Visible)
-        paintText(*k, text, refresh);
+    KnobPanel::ParValue(i, text, refresh);
 }
 
 void FXClass::ParValueE(int i, const QByteArray& text, bool refresh)
 {
-    if (ParameterF* k = ParNEH(i); k && k->Visible)
-        paintText(*k, text, refresh);
+    if (ParameterF* k = ParNEH(i); k && !valueTextHidden(i, *k))
+        paintValueText(*k, text, refresh);
 }
 
-void FXClass::PaintKnob(int i, bool refresh)
+bool FXClass::valueTextHidden(int /*i*/, const KnobValue& k) const
 {
-    ParameterF* k = knobF(i);
-    if (!k || k->BlockMe || !k->Visible)
-        return;
-    paintFrame(*k, k->kn != 0, refresh);
+    return !k.Visible;
 }
 
 void FXClass::PaintKnobE(int i, bool refresh)
 {
-    ParameterF* k = ParNEH(i);
-    if (!k || k->BlockMe || !k->Visible)
-        return;
-    paintFrame(*k, true, refresh);
+    if (ParameterF* k = ParNEH(i))
+        paintFrame(*k, refresh);
 }
 
 void FXClass::SetValue(int i, int v, bool refresh)
 {
-    ParameterF* k = knobF(i);
-    if (!k)
-        return;
-    k->Value = v;
-    if (k->Value == k->mValue)
-        return;
-    if (k->CntType == PanelKnobRows::RotaryKnob) {
-        k->mValue = k->Value;
-        PaintKnob(i, refresh);
-    } else if (k->CntType == 8 || k->CntType == 10) {
-        k->mValue = k->Value;
-    }
+    KnobPanel::SetValue(i, v, refresh);
 }
 
 void FXClass::SetValueE(int i, int v, bool refresh)
 {
-    ParameterF* k = ParNEH(i);
-    if (!k)
-        return;
-    k->Value = v;
-    if (k->Value == k->mValue)
-        return;
-    k->mValue = k->Value;
-    PaintKnobE(i, refresh);
+    if (ParameterF* k = ParNEH(i))
+        showValue(*k, v, refresh);
 }
 
 void FXClass::Repaint(int i, bool refresh)
 {
-    const ParameterF* k = knobF(i);
-    if (k && !k->BlockMe && k->Visible && k->CntType == PanelKnobRows::RotaryKnob)
-        PaintKnob(i, refresh);
+    KnobPanel::Repaint(i, refresh);
 }
 
 void FXClass::RepaintE(int i, bool refresh)
 {
-    if (const ParameterF* k = ParNEH(i); k && !k->BlockMe)
-        PaintKnobE(i, refresh);
+    PaintKnobE(i, refresh);
 }
 
 void FXClass::PaintMe(bool refresh)
@@ -230,19 +158,6 @@ void FXClass::PaintMe(bool refresh)
     for (int i : fixed)
         if (const ParameterF* k = knobF(i))
             ParValue(i, k->Caption.toLatin1(), refresh);
-}
-
-void FXClass::Event_Paint(QPainter& g)
-{
-    init_BUFF();
-    PaintMe(false);
-    g.drawImage(0, 0, BUFF);
-}
-
-void FXClass::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    Event_Paint(g);
 }
 
 void FXClass::reDraw(bool /*erase*/)

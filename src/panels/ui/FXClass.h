@@ -8,8 +8,9 @@
 // effect template window each hold one; the main one mirrors showing and
 // hiding into the template's while that window has been opened.
 //
-// The first row is edited by the shared knob mechanism; the pair, the
-// visibility-aware hit test and the painting of hidden knobs are this panel's.
+// Both rows are edited and painted by the shared knob mechanism; this panel
+// supplies its hit test, the dispatch of a hit to the row or the pair, and
+// the rule that a hidden knob shows no text.
 
 #include "panels/FXClassView.h"
 #include "panels/FXDrawTarget.h"
@@ -21,20 +22,19 @@ class FXClass : public KnobPanel, public FXClassView, public FXDrawTarget {
 public:
     // inTemp: the effect template window's panel (551 wide, the main one 590).
     explicit FXClass(bool inTemp, QWidget* parent = nullptr);
-    ~FXClass() override;
 
-    // Framework events, in panel coordinates.
-    bool Event_MouseDown(int x, int y);
-    void Event_MouseDrag(int x, int y);
-    void Event_MouseUp(int x, int y);
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // Framework events, in panel coordinates: the mouse ones go to the first
+    // row's handlers or the pair's by the kind the hit test found.
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     void Event_Open();
-    void Event_Paint(QPainter& g);
 
     void Initialize() override;
     // Element under (x, y) of the panel, or -1; sets ParameterModule::ParTy
     // to 0 (first row) or 1 (pair) when it finds one.
-    int FindIndex(int x, int y);
+    int FindIndex(int x, int y) override;
 
     // The pair's mouse handlers; x and y are knob-relative.
     bool XE_MouseDown(int i, int x, int y);
@@ -45,7 +45,6 @@ public:
     // Display, first row (by parameter number) and pair (E, 0 or 1).
     void ParValue(int i, const QByteArray& text, bool refresh) override;
     void ParValueE(int i, const QByteArray& text, bool refresh) override;
-    void PaintKnob(int i, bool refresh) override;
     void SetValue(int i, int v, bool refresh) override;
     void Repaint(int i, bool refresh) override;
     void IncrementE(int i, int step);
@@ -73,18 +72,13 @@ public:
 
 protected:
     void route(int i, int v) override;
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
+    // A hidden knob neither keeps nor shows a text; the hiding flags of the
+    // other preset panels do not apply here.
+    bool valueTextHidden(int i, const KnobValue& k) const override;
+    // What PaintMe draws: the shown one of the speed knob and the pair first.
+    void paintContents() override { PaintMe(false); }
 
 private:
-    void paintFrame(ParameterF& k, bool small, bool refresh);
-    void paintText(ParameterF& k, const QByteArray& text, bool refresh);
     // The knob a press, drag or release addresses: first row or pair by ParTy.
     ParameterF* pressed() const;
-
-    bool m_claimed = false;
-    int m_wheelRest = 0;
 };

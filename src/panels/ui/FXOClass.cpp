@@ -2,6 +2,7 @@
 
 #include "panels/BackdropRules.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/PanelPictures.h"
 
 #include <QPainter>
 
@@ -15,8 +16,7 @@ FXOClass::FXOClass(QWidget* parent)
 
 void FXOClass::Event_Open()
 {
-    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
-    BUFF.fill(Qt::transparent);
+    BUFF = PanelPictures::blankBuffer(size());
     InitBack();
 }
 
@@ -24,8 +24,7 @@ void FXOClass::init_BUFF()
 {
     if (width() == gWidth && height() == gHeight)
         return;
-    BUFF = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_ARGB32_Premultiplied);
-    BUFF.fill(Qt::transparent);
+    BUFF = PanelPictures::blankBuffer(size());
     gWidth = width();
     gHeight = height();
     InitBack();

@@ -4,6 +4,7 @@
 #include "app/Pref_Module.h"
 #include "panels/KnobMath.h"
 #include "panels/ParameterModule.h"
+#include "panels/SelfPaintRules.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -13,11 +14,6 @@ namespace {
 int dragMode()
 {
     return Pref_Module::Pref_Control[1];
-}
-
-int wheelStep()
-{
-    return Pref_Module::Pref_Control[0];
 }
 
 KnobMath::DragKnob dragKnob(const KnobValue& k)
@@ -35,11 +31,18 @@ int KnobPanel::FindIndex(int x, int y)
     return i;
 }
 
-bool KnobPanel::Event_MouseDown(int x, int y)
+int KnobPanel::findPressed(int x, int y)
 {
+    // Every press unblocks the main window's knobs, whatever it hits.
     ParameterModule::BlockPresPar(false);
     ParameterModule::BlockMainPar(false);
     DragPar = FindIndex(x, y);
+    return DragPar;
+}
+
+bool KnobPanel::Event_MouseDown(int x, int y)
+{
+    findPressed(x, y);
     const KnobValue* k = knob(DragPar);
     if (DragPar >= 0 && k && ParameterModule::ParTy == m_kind)
         return X_MouseDown(DragPar, x - k->Left, y - k->Top);
@@ -66,22 +69,33 @@ void KnobPanel::Event_MouseMove(int x, int y)
     msY = y;
 }
 
-bool KnobPanel::Event_MouseWheel(int /*x*/, int /*y*/, int deltaX, int deltaY)
+bool KnobPanel::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
 {
-    // The wheel acts on the knob under the last hover position.
-    const int i = FindIndex(msX, msY);
+    const QPoint p = wheelAim(x, y);
+    const int i = FindIndex(p.x(), p.y());
     if (i >= 0 && ParameterModule::ParTy == m_kind)
-        return X_MouseWheel(i, msX, msY, deltaX, deltaY);
+        return X_MouseWheel(i, p.x(), p.y(), deltaX, deltaY);
     return false;
 }
 
-bool KnobPanel::X_MouseDown(int i, int /*x*/, int y)
+QPoint KnobPanel::wheelAim(int /*x*/, int /*y*/) const
 {
-    const KnobValue* k = knob(i);
-    if (!k || !k->Visible || k->BlockMe)
-        return false;
-    X_M_Down(i);
-    if (k->CntType != KnobValue::RotaryKnob)
+    return {msX, msY};
+}
+
+int KnobPanel::wheelStep() const
+{
+    return Pref_Module::Pref_Control[0];
+}
+
+bool KnobPanel::editable(const KnobValue* k)
+{
+    return k && k->Visible && !k->BlockMe;
+}
+
+bool KnobPanel::takesDrag(const KnobValue& k, int y)
+{
+    if (k.CntType != KnobValue::RotaryKnob)
         return false;
     if (y >= KnobMath::PressZoneRows)
         return false;
@@ -89,12 +103,58 @@ bool KnobPanel::X_MouseDown(int i, int /*x*/, int y)
     case 0:
         return true;
     case 1:
-        BackValue = k->Value;
+        BackValue = k.Value;
         sValue = y;
         return true;
     default:
         return false;
     }
+}
+
+std::optional<int> KnobPanel::dragValue(KnobValue& k, int x, int y)
+{
+    if (k.CntType != KnobValue::RotaryKnob)
+        return std::nullopt;
+    // The drag mode is read again at every step.
+    switch (dragMode()) {
+    case 0: {
+        const int c = int(k.Width / 2.0);
+        if (turningPointIgnored() && SelfPaintRules::OnTurningPoint(x, y, c))
+            return std::nullopt;
+        return KnobMath::CircularValue(dragKnob(k), k.KnobImg_Turn(x, y, c));
+    }
+    case 1: {
+        const std::optional<int> n = KnobMath::LinearValue(dragKnob(k), BackValue, sValue, y, nValue);
+        if (n)
+            nValue = *n;
+        return n;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<int> KnobPanel::wheelSteps(const KnobValue* k, int deltaY) const
+{
+    // Only the sign of the delta counts: one step an event.
+    const int direction = KnobMath::WheelDirection(deltaY);
+    if (!editable(k) || direction == 0)
+        return std::nullopt;
+    return direction * wheelStep();
+}
+
+std::optional<int> KnobPanel::stepValue(const KnobValue& k, int step)
+{
+    return KnobMath::IncrementValue(dragKnob(k), k.Value, step);
+}
+
+bool KnobPanel::X_MouseDown(int i, int /*x*/, int y)
+{
+    const KnobValue* k = knob(i);
+    if (!editable(k))
+        return false;
+    X_M_Down(i);
+    return takesDrag(*k, y);
 }
 
 void KnobPanel::X_M_Down(int /*i*/)
@@ -106,21 +166,7 @@ void KnobPanel::X_M_Down(int /*i*/)
 void KnobPanel::X_MouseDrag(int i, int x, int y)
 {
     KnobValue* k = knob(i);
-    if (!k || k->CntType != KnobValue::RotaryKnob)
-        return;
-    std::optional<int> n;
-    switch (dragMode()) {
-    case 0:
-        n = KnobMath::CircularValue(dragKnob(*k), k->KnobImg_Turn(x, y, int(k->Width / 2.0)));
-        break;
-    case 1:
-        n = KnobMath::LinearValue(dragKnob(*k), BackValue, sValue, y, nValue);
-        if (n)
-            nValue = *n;
-        break;
-    default:
-        return;
-    }
+    const std::optional<int> n = k ? dragValue(*k, x, y) : std::nullopt;
     if (!n)
         return;
     // Shown first, sent second.
@@ -135,22 +181,15 @@ void KnobPanel::X_MouseUp(int /*i*/, int /*x*/, int /*y*/)
 
 bool KnobPanel::X_MouseWheel(int i, int /*x*/, int /*y*/, int /*deltaX*/, int deltaY)
 {
-    const KnobValue* k = knob(i);
-    if (!k || k->BlockMe || !k->Visible)
-        return false;
-    if (deltaY < 0)
-        Increment(i, -wheelStep());
-    if (deltaY > 0)
-        Increment(i, wheelStep());
+    if (const std::optional<int> s = wheelSteps(knob(i), deltaY))
+        Increment(i, *s);
     return false;
 }
 
 void KnobPanel::Increment(int i, int step)
 {
     KnobValue* k = knob(i);
-    if (!k)
-        return;
-    const std::optional<int> n = KnobMath::IncrementValue(dragKnob(*k), k->Value, step);
+    const std::optional<int> n = k ? stepValue(*k, step) : std::nullopt;
     if (!n)
         return;
     k->Value = *n;

@@ -10,6 +10,13 @@ QImage KnobAMask() { return NamedPictures::opaque("KnobAMask.bmp"); }
 QImage sKnobAMask() { return NamedPictures::opaque("sKnobAMask.bmp"); }
 QImage SkinAm() { return NamedPictures::opaque("SkinAm.bmp"); }
 
+QImage blankBuffer(QSize size)
+{
+    QImage buf(qMax(1, size.width()), qMax(1, size.height()), QImage::Format_ARGB32_Premultiplied);
+    buf.fill(Qt::transparent);
+    return buf;
+}
+
 void drawWell(QImage& buf, const QImage& well, int x, int y)
 {
     if (well.isNull() || buf.isNull())

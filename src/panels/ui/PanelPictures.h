@@ -4,13 +4,17 @@
 // and how a picture is laid into a rectangle of another size.
 
 #include <QImage>
-#include <QImage>
+#include <QSize>
 
 namespace PanelPictures {
 
 QImage KnobAMask();   // well of a large knob
 QImage sKnobAMask();  // well of a small knob
 QImage SkinAm();      // skin under value texts and over hidden knobs
+
+// A fully transparent panel buffer of the panel's size (at least 1 x 1): the
+// parent shows through wherever the background leaves it clear.
+QImage blankBuffer(QSize size);
 
 // A well drawn at its own size at (x, y).
 void drawWell(QImage& buf, const QImage& well, int x, int y);

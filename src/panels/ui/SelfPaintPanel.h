@@ -15,13 +15,16 @@
 class SelfPaintPanel : public KnobPanel {
     Q_OBJECT
 public:
-    explicit SelfPaintPanel(QWidget* parent = nullptr);
-
-    void X_MouseDrag(int i, int x, int y) override;
-    bool X_MouseWheel(int i, int x, int y, int deltaX, int deltaY) override;
-    void ParValue(int i, const QByteArray& text, bool refresh) override;
+    explicit SelfPaintPanel(QWidget* parent = nullptr)
+        : KnobPanel(parent)
+    {
+    }
 
 protected:
+    int wheelStep() const override { return 1; }
+    bool turningPointIgnored() const override { return true; }
+    bool valueTextHidden(int /*i*/, const KnobValue& /*k*/) const override { return false; }
+
     // Creates the table's knobs, then opens them and lets the hit test see
     // them, each pass in table order.
     template <typename T>

@@ -41,22 +41,10 @@ void SeqClass::InitBack()
         g.drawImage(ParameterModule::Kn_Col[size_t(k)] + 5, SelfPaintRules::SeqWellRow, well);
 }
 
-void SeqClass::Event_Paint(QPainter& g)
+void SeqClass::paintContents()
 {
-    init_BUFF();
-    for (int i : m_paintOrder)
-        Repaint(i, false);
-    for (int i : m_paintOrder)
-        if (const KnobValue* k = ParNSH.at(i))
-            ParValue(i, k->Caption.toLatin1(), false);
+    SelfPaintPanel::paintContents();
     ParLedQSet(ParLedQVal, false);
-    g.drawImage(0, 0, BUFF);
-}
-
-void SeqClass::paintEvent(QPaintEvent*)
-{
-    QPainter g(this);
-    Event_Paint(g);
 }
 
 void SeqClass::SetValueQ(int knob, int value, bool refresh)

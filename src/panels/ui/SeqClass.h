@@ -19,8 +19,6 @@ public:
 
     void Initialize() override;
     void InitBack() override;
-    // Knobs, their texts, then the LEDs, all from the stored state.
-    void Event_Paint(QPainter& g);
 
     // SeqClassView: what the drum-beat formatters call.
     void SetValueQ(int knob, int value, bool refresh) override;
@@ -41,5 +39,6 @@ public:
 
 protected:
     void route(int i, int v) override;
-    void paintEvent(QPaintEvent* e) override;
+    // Knobs, their texts, then the LEDs, all from the stored state.
+    void paintContents() override;
 };
