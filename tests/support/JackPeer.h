@@ -1,7 +1,8 @@
 #pragma once
 
-// A plain RtMidi client on the JACK server, for tests that play the other side
-// of a connection (a controller keyboard, another program, a raw port).
+// A plain MIDI client on the JACK server, for tests that play the other side
+// of a connection (the editor side of a raw port, a controller keyboard,
+// another program).
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +13,7 @@
 #include <mutex>
 #include <vector>
 
-class RtMidiIn;
-class RtMidiOut;
+class JackMidiClient;
 
 class JackPeer {
 public:
@@ -23,7 +23,7 @@ public:
     // Connects this peer's output to the named JACK input port, and the named
     // JACK output port to this peer's input. Empty names are skipped.
     bool connect(const QString& toInput, const QString& fromOutput);
-    // Creates named ports others can connect to; returns full names via inputPortName/outputPortName.
+    // The peer's own ports stay open for others to connect to.
     bool openVirtual();
     QString inputPortName() const { return m_inName; }
     QString outputPortName() const { return m_outName; }
@@ -33,13 +33,9 @@ public:
     bool waitReceived(size_t n, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
     void clear();
 
-    // Index of the first port whose name contains the text, or -1.
-    static int findPort(bool input, const QString& nameContains);
-
 private:
-    QString m_client, m_inName, m_outName;
-    std::unique_ptr<RtMidiIn> m_in;
-    std::unique_ptr<RtMidiOut> m_out;
+    QString m_inName, m_outName;
+    std::unique_ptr<JackMidiClient> m_jack;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cv;
     std::vector<QByteArray> m_received;

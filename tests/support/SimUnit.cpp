@@ -4,7 +4,7 @@
 
 #include "protocol/TARQ_Code_Module.h"
 
-#include <RtMidi.h>
+#include "support/JackMidiClient.h"
 
 namespace {
 
@@ -58,27 +58,15 @@ SimUnit::SimUnit()
 
     if (!JackEnv::available())
         return;
-    const QString client = JackEnv::uniqueName("VxSimUnit");
-    try {
-        m_in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, client.toStdString() + "-in", 4096);
-        m_out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, client.toStdString() + "-out");
-        m_in->ignoreTypes(false, false, false);
-        m_in->setCallback(
-            [](double, std::vector<unsigned char>* msg, void* self) {
-                static_cast<SimUnit*>(self)->onMessage(
-                    QByteArray(reinterpret_cast<const char*>(msg->data()), int(msg->size())));
-            },
-            this);
-        m_in->openVirtualPort("in");
-        m_out->openVirtualPort("out");
-        m_inName = client + "-in:in";
-        m_outName = client + "-out:out";
-        m_ok = true;
-    } catch (const RtMidiError&) {
-        m_in.reset();
-        m_out.reset();
+    m_jack = std::make_unique<JackMidiClient>(JackEnv::uniqueName("VxSimUnit"),
+                                              [this](const QByteArray& msg) { onMessage(msg); });
+    if (!m_jack->ok()) {
+        m_jack.reset();
         return;
     }
+    m_inName = m_jack->inputPortName();
+    m_outName = m_jack->outputPortName();
+    m_ok = true;
     m_thread = std::thread([this] { worker(); });
 }
 
@@ -91,13 +79,8 @@ SimUnit::~SimUnit()
     m_cv.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    // Close the ports before the members their callbacks use go away.
-    if (m_in) {
-        m_in->cancelCallback();
-        m_in->closePort();
-    }
-    m_in.reset();
-    m_out.reset();
+    // Close the client before the members its callback uses go away.
+    m_jack.reset();
 }
 
 void SimUnit::onMessage(const QByteArray& msg)
@@ -209,14 +192,13 @@ void SimUnit::answer(const QByteArray& msg)
 
 void SimUnit::sendRaw(const QByteArray& bytes)
 {
-    if (!m_out)
+    if (!m_jack)
         return;
     {
         std::lock_guard lock(m_mutex);
         m_traffic.push_back({std::chrono::steady_clock::now(), true, bytes});
     }
-    std::vector<unsigned char> v(bytes.begin(), bytes.end());
-    m_out->sendMessage(&v);
+    m_jack->send(bytes);
 }
 
 QByteArray SimUnit::identityReply()

@@ -17,8 +17,7 @@
 #include <thread>
 #include <vector>
 
-class RtMidiIn;
-class RtMidiOut;
+class JackMidiClient;
 
 class SimUnit {
 public:
@@ -86,8 +85,7 @@ private:
 
     bool m_ok = false;
     QString m_inName, m_outName;
-    std::unique_ptr<RtMidiIn> m_in;
-    std::unique_ptr<RtMidiOut> m_out;
+    std::unique_ptr<JackMidiClient> m_jack;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cv;
