@@ -174,6 +174,13 @@ void MIDI_IO::connectHandlers()
     connect(RealCheck, &QCheckBox::toggled, this, &MIDI_IO::RealCheck_Action);
 }
 
+void MIDI_IO::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void MIDI_IO::setStat(const QByteArray& text)
 {
     Stat->setText(QString::fromLatin1(text));

@@ -26,6 +26,7 @@ public:
 
     void setStat(const QByteArray& text) override;
     void startWinMidiTimer() override;
+    void showWindow() override;
 
     // Refresh on activation: option boxes, port listing, lists, poll.
     void Event_Activate();
