@@ -33,18 +33,18 @@ QByteArray PackTarq(const QByteArray& data)
     const int n = data.size();
     if (n != 64 && n != 44)
         return {};
-    QByteArray out;
-    out.reserve(n == 64 ? 74 : 51);
+    QByteArray out(n == 64 ? 74 : 51, Qt::Uninitialized);
     const auto* in = reinterpret_cast<const unsigned char*>(data.constData());
+    char* dst = out.data();
     for (int g = 0; g < n; g += 7) {
         const int len = qMin(7, n - g);
         int flag = 0;
-        for (int k = 0; k < len; ++k)
-            if (in[g + k] & 0x80)
-                flag |= 1 << k;
-        out.append(char(flag));
-        for (int k = 0; k < len; ++k)
-            out.append(char(in[g + k] & 0x7F));
+        for (int k = 0; k < len; ++k) {
+            flag |= (in[g + k] >> 7) << k;
+            dst[1 + k] = char(in[g + k] & 0x7F);
+        }
+        dst[0] = char(flag);
+        dst += 1 + len;
     }
     return out;
 }
