@@ -1,5 +1,7 @@
 #include "platform/MidiInputLink.h"
 
+#include "platform/JackMidiPort.h"
+
 #include <QMetaObject>
 
 namespace {
@@ -12,7 +14,11 @@ void noteError(RtMidiError::Type type, const std::string&, void* failed)
 
 MidiInputLink::MidiInputLink(RtMidi::Api api, const QString& clientName, Handler handler)
     : m_handler(std::move(handler))
+    , m_onJack(api == RtMidi::UNIX_JACK && JackMidiPort::available())
+    , m_clientName(clientName)
 {
+    if (m_onJack)
+        return;
     try {
         m_in = std::make_unique<RtMidiIn>(api, clientName.toStdString(), 1024);
         m_in->setErrorCallback(noteError, &m_failed);
@@ -26,7 +32,9 @@ MidiInputLink::MidiInputLink(RtMidi::Api api, const QString& clientName, Handler
 
 MidiInputLink::~MidiInputLink()
 {
-    // Closing joins RtMidi's thread, so no callback runs once m_in is gone.
+    // Both stop their thread's deliveries before they return, so no callback
+    // runs once they are gone.
+    m_jack.reset();
     if (m_in) {
         m_in->cancelCallback();
         m_in->closePort();
@@ -50,6 +58,15 @@ void MidiInputLink::onMessage(double, std::vector<unsigned char>* msg, void* sel
 
 bool MidiInputLink::openSource(const std::string& fullName, const QString& portName)
 {
+    if (m_onJack) {
+        m_jack.reset();
+        auto port = JackMidiPort::openInput(m_clientName, portName,
+                                            [this](std::vector<unsigned char>& msg) { onMessage(0, &msg, this); });
+        if (!port || !port->connect(fullName))
+            return false;
+        m_jack = std::move(port);
+        return true;
+    }
     if (!m_in)
         return false;
     m_failed = false;
@@ -64,6 +81,12 @@ bool MidiInputLink::openSource(const std::string& fullName, const QString& portN
 
 bool MidiInputLink::openVirtual(const QString& portName)
 {
+    if (m_onJack) {
+        m_jack.reset();
+        m_jack = JackMidiPort::openInput(m_clientName, portName,
+                                         [this](std::vector<unsigned char>& msg) { onMessage(0, &msg, this); });
+        return m_jack != nullptr;
+    }
     if (!m_in)
         return false;
     m_failed = false;
@@ -73,6 +96,8 @@ bool MidiInputLink::openVirtual(const QString& portName)
 
 bool MidiInputLink::isOpen() const
 {
+    if (m_onJack)
+        return m_jack != nullptr;
     return m_in && m_in->isPortOpen();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// One RtMidi input, opened on a system source or as a virtual destination.
-// RtMidi calls back on its own thread; each message is handed to the GUI
+// One MIDI input, opened on a system source or as a virtual destination: on
+// RtMidi, or on our own JACK port when the system is JACK (see JackMidiPort).
+// Messages arrive on the MIDI system's thread; each is handed to the GUI
 // thread as one block, in order of arrival.
 
 #include <QByteArray>
@@ -12,6 +13,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+class JackMidiPort;
 
 class MidiInputLink {
 public:
@@ -36,5 +41,9 @@ private:
     QObject m_gui; // queued deliveries die with it
     Handler m_handler;
     std::unique_ptr<RtMidiIn> m_in;
+    // JACK only: m_in stays null, the port lives here while open.
+    bool m_onJack = false;
+    QString m_clientName;
+    std::unique_ptr<JackMidiPort> m_jack;
     bool m_failed = false;
 };

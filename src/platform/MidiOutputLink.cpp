@@ -1,5 +1,7 @@
 #include "platform/MidiOutputLink.h"
 
+#include "platform/JackMidiPort.h"
+
 #include <vector>
 
 namespace {
@@ -11,7 +13,11 @@ void noteError(RtMidiError::Type type, const std::string&, void* failed)
 } // namespace
 
 MidiOutputLink::MidiOutputLink(RtMidi::Api api, const QString& clientName)
+    : m_onJack(api == RtMidi::UNIX_JACK && JackMidiPort::available())
+    , m_clientName(clientName)
 {
+    if (m_onJack)
+        return;
     try {
         m_out = std::make_unique<RtMidiOut>(api, clientName.toStdString());
         m_out->setErrorCallback(noteError, &m_failed);
@@ -27,6 +33,17 @@ MidiOutputLink::~MidiOutputLink()
 
 bool MidiOutputLink::openDestination(const std::string& fullName, const QString& portName)
 {
+    if (m_onJack) {
+        if (m_jack && m_dest == fullName)
+            return true;
+        close();
+        auto port = JackMidiPort::openOutput(m_clientName, portName);
+        if (!port || !port->connect(fullName))
+            return false;
+        m_jack = std::move(port);
+        m_dest = fullName;
+        return true;
+    }
     if (!m_out)
         return false;
     if (m_out->isPortOpen() && m_dest == fullName)
@@ -47,6 +64,12 @@ bool MidiOutputLink::openDestination(const std::string& fullName, const QString&
 
 bool MidiOutputLink::openVirtual(const QString& portName)
 {
+    if (m_onJack) {
+        close();
+        m_jack = JackMidiPort::openOutput(m_clientName, portName);
+        m_virtual = m_jack != nullptr;
+        return m_virtual;
+    }
     if (!m_out)
         return false;
     close();
@@ -58,6 +81,7 @@ bool MidiOutputLink::openVirtual(const QString& portName)
 
 void MidiOutputLink::close()
 {
+    m_jack.reset();
     if (m_out && (m_out->isPortOpen() || m_virtual))
         m_out->closePort();
     m_dest.clear();
@@ -66,9 +90,14 @@ void MidiOutputLink::close()
 
 bool MidiOutputLink::send(const QByteArray& bytes)
 {
-    if (!m_out || bytes.isEmpty() || (m_dest.empty() && !m_virtual))
+    if (bytes.isEmpty() || (m_dest.empty() && !m_virtual))
+        return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    if (m_onJack)
+        return m_jack && m_jack->send(data, size_t(bytes.size()));
+    if (!m_out)
         return false;
     m_failed = false;
-    m_out->sendMessage(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()));
+    m_out->sendMessage(data, size_t(bytes.size()));
     return !m_failed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// One RtMidi output, opened on a system destination or as a virtual source.
+// One MIDI output, opened on a system destination or as a virtual source: on
+// RtMidi, or on our own JACK port when the system is JACK (see JackMidiPort).
 // Used on the GUI thread only.
 
 #include <QByteArray>
@@ -10,6 +11,8 @@
 
 #include <memory>
 #include <string>
+
+class JackMidiPort;
 
 class MidiOutputLink {
 public:
@@ -23,11 +26,15 @@ public:
     void close();
     const std::string& destination() const { return m_dest; }
 
-    // Hands the bytes to RtMidi; false when nothing is open or the driver refused.
+    // Hands the bytes to the MIDI system; false when nothing is open or the driver refused.
     bool send(const QByteArray& bytes);
 
 private:
     std::unique_ptr<RtMidiOut> m_out;
+    // JACK only: m_out stays null, the port lives here while open.
+    bool m_onJack = false;
+    QString m_clientName;
+    std::unique_ptr<JackMidiPort> m_jack;
     std::string m_dest;
     bool m_virtual = false;
     bool m_failed = false;
