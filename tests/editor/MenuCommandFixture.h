@@ -183,17 +183,7 @@ protected:
     }
     static QByteArray packedPreset(int seed) { return TARQ_Code_Module::PackTarq(presetValues(seed)); }
 
-    // header 01 area param lo hi F7
-    static QByteArray paramChange(int area, int p, int v)
-    {
-        QByteArray m = QByteArray::fromHex("F0000137030101");
-        m += char(area);
-        m += char(p);
-        m += char(v % 16);
-        m += char(v / 16);
-        m += char(0xF7);
-        return m;
-    }
+    static QByteArray paramChange(int area, int p, int v) { return ::paramChange(area, p, v); }
     static QByteArray request(int type)
     {
         return QByteArray::fromHex("F00001370301") + char(type) + char(0xF7);

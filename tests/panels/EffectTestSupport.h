@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SendRecorder.h"
+
 // Shared set-up of the effect, delay and reverb panel tests.
 
 #include "panels/ParameterModuleState.h"
@@ -21,12 +23,7 @@ inline void freshState()
 // The parameter-change message for preset parameter p = v.
 inline QByteArray paramChange(int p, int v)
 {
-    QByteArray body;
-    body += char(0);
-    body += char(p);
-    body += char(v % 16);
-    body += char(v / 16);
-    return Sysex::message(0x01, body);
+    return ::paramChange(0, p, v);
 }
 
 } // namespace FxTest

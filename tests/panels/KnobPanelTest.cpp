@@ -303,7 +303,7 @@ TEST_F(KnobPanels, CircularDragSendsEachNewValueOnce)
     amp->clear();
 
     drag(amp.get(), {39, 56}); // straight up: 49
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 12, 49)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 12, 49)});
     EXPECT_EQ(amp->ParNSH.at(12)->Value, 49);
     // the frame once, then the text the parameter's caption brought back
     EXPECT_EQ(amp->repaints, (std::vector<QRect>{bigFrameAt(14, 56), QRect(9, 105, 60, 12)}));
@@ -313,7 +313,7 @@ TEST_F(KnobPanels, CircularDragSendsEachNewValueOnce)
     drag(amp.get(), {39, 55}); // still 49: nothing
     EXPECT_TRUE(sent().empty());
     drag(amp.get(), {9, 86}); // straight left: 18
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 12, 18)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 12, 18)});
     recorder.clear();
     release(amp.get(), {9, 86});
     EXPECT_TRUE(sent().empty());
@@ -351,23 +351,23 @@ TEST_F(KnobPanels, LinearDragOnTheCompressor)
     press(comp.get(), {100, 60});
     comp->clear();
     drag(comp.get(), {100, 56}); // 4 pixels up: still 3, but no linear step applied 3 yet
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 16, 3 + 3 * 16)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 16, 3 + 3 * 16)});
     EXPECT_TRUE(comp->drawn.empty());
     recorder.clear();
     drag(comp.get(), {100, 57}); // 3 again: now nothing
     EXPECT_TRUE(sent().empty());
     drag(comp.get(), {100, 50}); // 10 pixels up: 5
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 16, 5 + 3 * 16)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 16, 5 + 3 * 16)});
     recorder.clear();
     drag(comp.get(), {100, 100}); // 40 down: held at 0
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 16, 0 + 3 * 16)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 16, 0 + 3 * 16)});
     release(comp.get(), {100, 100});
 
     // "Volume" to 7 over post-treble 3 reads 70 and sends 55
     recorder.clear();
     press(comp.get(), {100, 60});
     drag(comp.get(), {100, 25});
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 16, 55)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 16, 55)});
     EXPECT_EQ(comp->ParNSH.at(16)->Caption, "70");
 }
 
@@ -382,7 +382,7 @@ TEST_F(KnobPanels, WheelStepsTheKnobUnderTheLastHover)
     hover(comp.get(), {20, 60});
     comp->clear();
     wheel(comp.get(), {140, 5}, -120); // towards the user: scrolling down raises by the default step
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 18, 5)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 18, 5)});
     EXPECT_EQ(comp->ParNSH.at(18)->Value, 5);
     EXPECT_EQ(comp->repaints.front(), QRect(9, 84, 60, 12)); // the caption first: sent before shown
     EXPECT_EQ(comp->repaints.size(), 2u);
@@ -391,14 +391,14 @@ TEST_F(KnobPanels, WheelStepsTheKnobUnderTheLastHover)
     recorder.clear();
     Pref_Module::Pref_Control[0] = -1;
     wheel(comp.get(), {20, 60}, 120);
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 18, 6)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 18, 6)});
 
     // a trackpad's half notches add up to one step
     recorder.clear();
     wheel(comp.get(), {20, 60}, 60);
     EXPECT_TRUE(sent().empty());
     wheel(comp.get(), {20, 60}, 60);
-    EXPECT_EQ(sent(), std::vector<QByteArray>{parameterChange(0, 18, 7)});
+    EXPECT_EQ(sent(), std::vector<QByteArray>{paramChange(0, 18, 7)});
 
     // at the end of the range the step is dropped
     recorder.clear();

@@ -18,18 +18,6 @@
 #include <QByteArray>
 #include <vector>
 
-// A parameter-change message as the unit reads it.
-inline QByteArray parameterChange(int area, int param, int value)
-{
-    QByteArray m = QByteArray::fromHex("F00001370301");
-    m += char(0x01);
-    m += char(area);
-    m += char(param);
-    m += char(value % 16);
-    m += char(value / 16);
-    m += char(0xF7);
-    return m;
-}
 
 class FakeMain : public LMainView {
 public:

@@ -13,6 +13,7 @@
 #include "params/Tarq_Functions_3.h"
 #include "protocol/A____A.h"
 #include "protocol/MidiOut.h"
+#include "support/SendRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,6 @@
 #include <string>
 #include <vector>
 
-// A parameter-change message as the unit reads it: area 0 preset, 1 drum
-// beat, 2 system.
-inline QByteArray paramChange(int area, int param, int value)
-{
-    QByteArray m = QByteArray::fromHex("F00001370301");
-    m += char(0x01);
-    m += char(area);
-    m += char(param);
-    m += char(value % 16);
-    m += char(value / 16);
-    m += char(0xF7);
-    return m;
-}
 
 // A panel that notes each frame it draws and each rectangle it invalidates.
 template <typename Panel>

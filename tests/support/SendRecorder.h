@@ -61,3 +61,16 @@ inline std::string hex(const QByteArray& b)
 {
     return b.toHex(' ').toUpper().toStdString();
 }
+
+// A parameter-change message as the unit reads it: area 0 preset, 1 drum
+// beat, 2 system.
+inline QByteArray paramChange(int area, int param, int value)
+{
+    QByteArray m = QByteArray::fromHex("F0000137030101");
+    m += char(area);
+    m += char(param);
+    m += char(value % 16);
+    m += char(value / 16);
+    m += char(0xF7);
+    return m;
+}
