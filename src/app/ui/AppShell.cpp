@@ -15,6 +15,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,6 +67,7 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    TemplatesUi::registerHooks();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
