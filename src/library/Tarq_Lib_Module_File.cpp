@@ -121,7 +121,7 @@ bool addRecords(const QByteArray& data)
 
 bool Save_TarqLib(const QString& path)
 {
-    const bool saved = ZZZZZ::Save_File(path, [](QIODevice& out) {
+    const bool saved = ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
         return forEachChunk([&out](const char* p, qint64 len) { return out.write(p, len) == len; });
     });
     if (!saved)

@@ -8,10 +8,10 @@ namespace ZZZZZ {
 
 bool Save_File(const QString& path, const QByteArray& data)
 {
-    return Save_File(path, [&data](QIODevice& out) { return out.write(data) == data.size(); });
+    return Save_FileWith(path, [&data](QIODevice& out) { return out.write(data) == data.size(); });
 }
 
-bool Save_File(const QString& path, const std::function<bool(QIODevice&)>& body)
+bool Save_FileWith(const QString& path, const std::function<bool(QIODevice&)>& body)
 {
     if (path.isEmpty())
         return false;
