@@ -6,6 +6,7 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
+#include "bank/ui/BankUi.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
@@ -69,6 +70,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     TemplatesUi::registerHooks();
+    BankUi::registerViews();
     SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
