@@ -196,3 +196,22 @@ TEST_F(LibraryWindowRename, LettersTypedInTheWindowAreShortcuts)
     typeKey(win->LbGrid, Qt::Key_A, "a");
     EXPECT_EQ(win->selectionIndex(), 1);
 }
+
+#include "editor/LMain_Menus.h"
+
+TEST_F(LibraryWindowRename, TheMainWindowsLibraryItemOpensTheOneWindow)
+{
+    MenuHandlerTable table;
+    LMain_Menus::AddMenuHandlers(table);
+    EXPECT_FALSE(table.answers("LibraryLibrary")) << "no window to open yet";
+    Lbank::registerView();
+    EXPECT_TRUE(table.answers("LibraryLibrary"));
+    ASSERT_TRUE(table.run("LibraryLibrary"));
+    win = dynamic_cast<Lbank*>(LbankSlot::peek());
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+    win->close();
+    ASSERT_TRUE(table.run("LibraryLibrary"));
+    EXPECT_EQ(LbankSlot::peek(), win) << "the same window again";
+    EXPECT_TRUE(win->isVisible());
+}
