@@ -17,6 +17,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "playlist/ui/Playlist.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -70,6 +71,7 @@ void registerHooks()
     MenuLMain::registerWithMain();
     BankUi::registerViews();
     SeqFlt::registerView();
+    Playlist::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
