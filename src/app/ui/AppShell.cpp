@@ -18,6 +18,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "playlist/ui/Playlist.h"
 #include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ void registerHooks()
     TemplatesUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
+    Playlist::registerView();
     Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
