@@ -6,8 +6,10 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
+#include "bank/ui/BankUi.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
+#include "filterseq/ui/SeqFlt.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -37,7 +39,7 @@ public:
             QPointer<QWidget> w = qobject_cast<QWidget*>(watched);
             QTimer::singleShot(0, qApp, [w] {
                 if (w && !w->isVisible())
-                    QCoreApplication::quit();
+                    App::Quit();
             });
         }
         return false;
@@ -50,8 +52,11 @@ void shutDown()
     if (done)
         return;
     done = true;
-    // The windows close first and save what they own; then the application's files.
+    App::Quitting = true;
+    // The windows close first; then everything that saves at quit, shown or
+    // hidden; then the application's own files.
     QApplication::closeAllWindows();
+    App::runQuitSavers();
     App::Event_Close();
 }
 
@@ -63,6 +68,8 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    BankUi::registerViews();
+    SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
