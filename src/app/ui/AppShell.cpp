@@ -19,6 +19,7 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "playlist/ui/Playlist.h"
+#include "system/ui/SystemUi.h"
 #include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     TemplatesUi::registerHooks();
+    SystemUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
     Playlist::registerView();
