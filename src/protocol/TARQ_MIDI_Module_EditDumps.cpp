@@ -11,6 +11,7 @@
 #include "params/ShortNames.h"
 #include "params/Tarq_Functions_3.h"
 #include "protocol/A____A.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
 #include "protocol/LProg_Module.h"
 #include "protocol/Module1.h"
@@ -105,6 +106,7 @@ void serveDrumRequests(const QByteArray& packed)
     if (A____A::AddSeqTpl) {
         Templates_Module::hooks::ADDDCURTempl(1);
         A____A::AddSeqTpl = false;
+        CaptureExpiry::disarm("AddSeqTpl");
     }
     if (A____A::ADD_TO_LIB_ON)
         if (auto* lib = LbankSlot::get())

@@ -16,6 +16,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,6 +69,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     SeqFlt::registerView();
+    TemplatesUi::registerHooks();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
