@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 // Paints the cells of a list view with the program's dark-list look, then lets
@@ -14,9 +15,14 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Lists with a ground of their own (the template windows' function lists)
+    // fill every cell with it, in light and dark appearance alike.
+    void setCellBack(const QColor& colour) { m_back = colour; }
+
     // The single selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
 
 private:
     int m_rowHeight = 0;
+    QColor m_back;
 };
