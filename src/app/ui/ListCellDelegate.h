@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 // Paints the cells of a list view with the program's dark-list look, then lets
@@ -19,10 +20,17 @@ public:
     // fill every cell with it, in light and dark appearance alike.
     void setCellBack(const QColor& colour) { m_back = colour; }
 
-    // The single selected row of the view that option belongs to, or -1.
+    // The topmost selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
 
 private:
+    // selectedRowOf, looked up once per paint of the view's viewport.
+    int cachedSelectedRow(const QStyleOptionViewItem& option) const;
+
     int m_rowHeight = 0;
     QColor m_back;
+    QObject* m_paintWatch = nullptr; // tells each new paint of the viewport
+    mutable QPointer<QWidget> m_cacheViewport;
+    mutable int m_cacheRow = -1;
+    mutable bool m_cacheValid = false;
 };
