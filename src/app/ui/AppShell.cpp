@@ -18,8 +18,8 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
-#include "templates/ui/TemplatesUi.h"
 #include "playlist/ui/Playlist.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -71,9 +71,9 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    TemplatesUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
-    TemplatesUi::registerHooks();
     Playlist::registerView();
     Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
