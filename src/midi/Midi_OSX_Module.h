@@ -38,6 +38,8 @@ inline MidiEndpointPtr currentDest;
 void Initialize_Midi_OSX();
 // Shut-down: writes the port settings and closes everything.
 void KillMidi_OSX();
+// An output port is open and a destination chosen: sends reach the unit.
+bool outputOpen();
 
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();

@@ -9,6 +9,9 @@
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
 #include "bank/L_File_loadHooks.h"
+#include "bank/ui/M_REC.h"
+#include "bank/ui/M_TRN.h"
+#include "bank/ui/M_UP.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -66,6 +69,9 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    M_REC::registerView();
+    M_TRN::registerView();
+    M_UP::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();

@@ -100,7 +100,7 @@ public:
     void Event_Resized();
 
     // Methods other windows call.
-    void ParameterSensing(bool on);
+    void ParameterSensing(bool on) override;
     void Increment(int par, int delta, int min, int max);
     void Pop_CPmenu(const QList<QByteArray>& items);
     void Pop_MenuBank();
