@@ -36,7 +36,7 @@ BankReceive::~BankReceive() = default;
 QByteArray BankReceive::stallText(int type, int slot, bool gen2)
 {
     const QByteArray what = QByteArray(gen2 ? "V2 " : "") + (type == 6 ? "Drum Beat " : "Preset ");
-    return "No answer for " + what + DumpRules::threeDigits(slot) + " - Retry asks again";
+    return "No answer for " + what + DumpRules::threeDigits(slot) + ": Retry?";
 }
 
 bool BankReceive::lateAnswersDropped()

@@ -62,7 +62,7 @@ QByteArray BankTransmit::itemText(bool preset, int slot, const QByteArray& name)
 
 QByteArray BankTransmit::stallText(bool preset, int slot)
 {
-    return "No answer for " + kindWord(preset) + DumpRules::threeDigits(slot) + " - Retry sends it again";
+    return "No answer for " + kindWord(preset) + DumpRules::threeDigits(slot) + ": Retry?";
 }
 
 QByteArray BankTransmit::damagedText(bool preset, int slot)

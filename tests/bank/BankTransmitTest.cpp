@@ -113,7 +113,7 @@ TEST_F(BankTransmitWindow, LostAcknowledgeStopsAfterFiveSecondsAndRetrySendsThat
     clock.advance(4999);
     EXPECT_EQ(w->Stat->text(), "Transmitting Preset: 003  Preset 3");
     clock.advance(1);
-    EXPECT_EQ(w->Stat->text(), "No answer for Preset 003 - Retry sends it again");
+    EXPECT_EQ(w->Stat->text(), "No answer for Preset 003: Retry?");
     EXPECT_EQ(w->StartCom->text(), "Retry");
     EXPECT_TRUE(w->StartCom->isEnabled());
     EXPECT_TRUE(A____A::Receive_ON) << "stopped, not closed";

@@ -48,27 +48,33 @@ inline QByteArray ackMessage()
     return QByteArray::fromHex("F0000137030111F7");
 }
 
+// A clean shared state over a bank mirror that differs in every slot.
+inline void fillMirror()
+{
+    A____A::resetAll();
+    A____A::QHEAD = QByteArray::fromHex("F00001370301");
+    A____A::MacX = true;
+    Midi_Module::BarPosEN = true;
+    CaptureExpiry::clearAll();
+    for (int s = 0; s < 200; ++s) {
+        auto p = std::make_shared<VexoraTar_Prog>();
+        p->Data = presetData(s);
+        p->Name = "Preset " + QByteArray::number(s);
+        A____A::TARQ_PRG[s] = p;
+        auto d = std::make_shared<VexoraTar_Seq>();
+        d->Data = drumData(s);
+        d->Name = "Drum " + QByteArray::number(s);
+        A____A::TARQ_SEQ[s] = d;
+    }
+    A____A::TARQ_PED = std::make_shared<VexoraTar_Prog>();
+    A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
+}
+
 class TransferFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        A____A::resetAll();
-        A____A::QHEAD = QByteArray::fromHex("F00001370301");
-        A____A::MacX = true;
-        Midi_Module::BarPosEN = true;
-        CaptureExpiry::clearAll();
-        for (int s = 0; s < 200; ++s) {
-            auto p = std::make_shared<VexoraTar_Prog>();
-            p->Data = presetData(s);
-            p->Name = "Preset " + QByteArray::number(s);
-            A____A::TARQ_PRG[s] = p;
-            auto d = std::make_shared<VexoraTar_Seq>();
-            d->Data = drumData(s);
-            d->Name = "Drum " + QByteArray::number(s);
-            A____A::TARQ_SEQ[s] = d;
-        }
-        A____A::TARQ_PED = std::make_shared<VexoraTar_Prog>();
-        A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
+        fillMirror();
         LMainSlot::set(&main);
         Shell::setMsgBoxHandler([this](const QString& t) { boxes.push_back(t); });
     }

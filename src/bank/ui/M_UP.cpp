@@ -61,7 +61,7 @@ M_UP::M_UP(QWidget* parent) : QDialog(parent), m_run(*this)
     for (const auto& p : kParked) {
         auto* l = new QLabel(this);
         l->setGeometry(p.where);
-        l->setFont(UiFont::named(QStringLiteral("Arial"), 15));
+        l->setFont(UiFont::named(QStringLiteral("Arial"), 11));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The texts break their lines with carriage returns.
