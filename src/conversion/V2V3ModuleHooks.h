@@ -19,3 +19,16 @@ inline std::function<void(const QByteArray& msg)> MidiExclRecV2 = plainMidiExclR
 inline std::function<void(int type, int slot, int extra)> Dump_ReqestV2;
 
 } // namespace V2V3Module::hooks
+
+#include "protocol/VexoraTar_Prog.h"
+#include "protocol/VexoraTar_Seq.h"
+
+namespace V2V3Module::hooks {
+
+// The converted preset or drum beat the converter's context menu was opened
+// on (row V2V3.popprog of its V3 grid), for the write dialog's OK while V3A
+// is set; nullptr when there is none. The converter installs them.
+inline std::function<VexoraTar_ProgPtr()> popPresetV3;
+inline std::function<VexoraTar_SeqPtr()> popDrumV3;
+
+} // namespace V2V3Module::hooks

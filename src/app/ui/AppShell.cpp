@@ -6,12 +6,11 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
+#include "bank/ui/BankUi.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
+#include "filterseq/ui/SeqFlt.h"
 #include "bank/L_File_loadHooks.h"
-#include "bank/ui/M_REC.h"
-#include "bank/ui/M_TRN.h"
-#include "bank/ui/M_UP.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -69,9 +68,8 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
-    M_REC::registerView();
-    M_TRN::registerView();
-    M_UP::registerView();
+    BankUi::registerViews();
+    SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
