@@ -10,6 +10,7 @@
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
+#include "library/ui/Lbank.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -70,6 +71,7 @@ void registerHooks()
     MenuLMain::registerWithMain();
     BankUi::registerViews();
     SeqFlt::registerView();
+    Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
