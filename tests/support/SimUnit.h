@@ -77,6 +77,8 @@ public:
         int size;
     };
     std::vector<Slice> slices() const;
+    // Drops the answers to one request type only (e.g. 0x0C); -1 answers all.
+    void dropAnswersTo(int requestType);
 
     // Sends raw bytes from the unit (clock, unsolicited dumps).
     void sendRaw(const QByteArray& bytes);
@@ -118,6 +120,7 @@ private:
     QByteArray m_editPreset, m_editDrum, m_system;
     int m_selPreset = 0, m_selDrum = 0;
     Fault m_fault = Fault::None;
+    int m_dropType = -1;
     std::chrono::milliseconds m_delay{0};
     int m_dropNext = 0;
     bool m_doubleNext = false;
