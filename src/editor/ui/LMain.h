@@ -75,6 +75,7 @@ public:
     void setCurBNo(const QByteArray& text) override;
     void setCurBName(const QByteArray& text) override;
     QByteArray curBName() const override;
+    QByteArray curPName() const override;
     FXClassView* FXC() override;
     AmpClassView* AmpC() override;
     CompClassView* CompC() override;
