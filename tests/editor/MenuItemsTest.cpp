@@ -93,6 +93,7 @@ TEST(MenuLMainItems, EveryMenuHoldsItsItemsInOrder)
           {"MidiTransmitCurrentData", "Transmit Current Preset", "Shift+T"},
           {"UntitledSeparator", "-", ""},
           {"MidiDrumKitArranger", "Drum Kit Arranger", ""},
+          {"MidiCntSetup", "CC Mapping", ""},
           {"UntitledMenu9", "", ""}}},
         {"MidiTransmit",
          {{"TransmitAllUserData", "All User Data", "Cmd+T"},
