@@ -162,7 +162,7 @@ TEST(MenuLMainItems, KindsFollowTheCaptions)
             EXPECT_STREQ(it.shortcut, "") << it.name;
         }
     }
-    EXPECT_EQ(commandNames().size(), 57u);
+    EXPECT_EQ(commandNames().size(), 58u); // with "CC Mapping", which the Part names but no bar carried
     for (const char* sub : {"EditCopyParameters", "EditPasteParameters", "MidiTransmit"})
         EXPECT_EQ(find(sub)->kind, Kind::Submenu);
     // Below Library and the OS update hang placeholders, yet both stay commands.
