@@ -20,6 +20,7 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "playlist/ui/Playlist.h"
+#include "system/ui/SystemUi.h"
 #include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     TemplatesUi::registerHooks();
+    SystemUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
     Playlist::registerView();
