@@ -19,6 +19,8 @@ public:
     virtual void setCurBName(const QByteArray& /*text*/) {}
     virtual QByteArray curBName() const { return {}; }
     virtual QByteArray curPName() const { return {}; }
+    // Switches the periodic request of the preset edit buffer on or off.
+    virtual void ParameterSensing(bool /*on*/) {}
 
     // Knob panels of the window; nullptr while a panel does not exist.
     virtual FXClassView* FXC() { return nullptr; }
@@ -46,8 +48,6 @@ public:
     // The drum machine's start/stop LED and the effect LED.
     virtual void setSeqLed(bool /*on*/) {}
     virtual void setPedLed(bool /*on*/) {}
-    // Preset sensing: the preset edit buffer asked for every second.
-    virtual void ParameterSensing(bool /*on*/) {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;
