@@ -3,8 +3,8 @@
 // messages: 128 x 12 bytes at 320 us a byte, 492 ms.
 #include "app/Pref_Module.h"
 #include "app/ui/Pictures.h"
-#include "drumbeat/LDrum_Seq.h"
-#include "drumbeat/ui/LSeq.h"
+#include "drumbeat/LDrum_SeqHooks.h"
+#include "editor/ui/LMain.h"
 #include "params/NamingTables.h"
 #include "protocol/A____A.h"
 #include "protocol/MidiOut.h"
@@ -35,7 +35,6 @@ struct Setup {
             A____A::TARQ_SEQ[size_t(s)] = d;
         }
         A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
-        LSeq::registerView();
         TemplatesUi::registerHooks();
         window = TemplateS::instance();
         Midi_Module::setSendBackend({[this](bool, const QByteArray&) { ++count; }, {}});
@@ -44,7 +43,7 @@ struct Setup {
     {
         Midi_Module::setSendBackend({});
         delete window;
-        LSeq::discard();
+        LMain::discard();
     }
     TemplateS* window = nullptr;
     long count = 0;
@@ -58,7 +57,10 @@ void BM_ResetAll(benchmark::State& state)
         beat[i] = char(0x55 + i);
     for (auto _ : state) {
         state.PauseTiming();
-        LDrum_Seq::DISPLAY_SEQ(beat); // every lane holds notes again
+        LDrum_Seq::hooks::DISPLAY_SEQ(beat); // every lane holds notes again
+        for (int st = 0; st < 32; ++st)
+            for (int k = 0; k < 4; ++k)
+                A____A::DMVal[size_t(st)][size_t(k)] = (uchar(beat[12 + st]) >> (2 * k)) & 3;
         state.ResumeTiming();
         s.window->SetFunction("Reset All");
     }

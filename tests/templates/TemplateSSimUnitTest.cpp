@@ -7,8 +7,7 @@
 #include "support/JackPeer.h"
 #include "support/SimUnit.h"
 
-#include "drumbeat/LDrum_Seq.h"
-#include "drumbeat/ui/LSeq.h"
+#include "drumbeat/LDrum_SeqHooks.h"
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
 #include "templates/ui/TemplateS.h"
@@ -25,15 +24,11 @@ protected:
     void SetUp() override
     {
         TemplWindowFixture::SetUp();
-        LSeq::discard();
-        LSeq::registerView();
     }
     void TearDown() override
     {
         Midi_Module::setSendBackend({});
         delete TemplateS::existing();
-        LSeq::discard();
-        LSeqSlot::setFactory({});
         TemplWindowFixture::TearDown();
     }
 
@@ -102,7 +97,10 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     EXPECT_EQ(unit.received().front().size(), 59);
 
     // "Duplicate Bar 1": steps 16..31 of the unit's beat take steps 0..15.
-    LDrum_Seq::DISPLAY_SEQ(values);
+    LDrum_Seq::hooks::DISPLAY_SEQ(values);
+    for (int s = 0; s < 32; ++s)
+        for (int k = 0; k < 4; ++k)
+            A____A::DMVal[size_t(s)][size_t(k)] = (uchar(values[12 + s]) >> (2 * k)) & 3;
     const QRect r = t->List21->visualItemRect(t->List21->item(7));
     click(t->List21->viewport(), r.center());
     bool same = false;

@@ -2,8 +2,7 @@
 // drum-beat functions on the current drum beat.
 #include "TemplWindowFixture.h"
 
-#include "drumbeat/LDrum_Seq.h"
-#include "drumbeat/ui/LSeq.h"
+#include "drumbeat/LDrum_SeqHooks.h"
 #include "templates/DrumBeatFunctions.h"
 #include "templates/ui/MenuTmp.h"
 #include "templates/ui/TemplateS.h"
@@ -18,14 +17,10 @@ protected:
     void SetUp() override
     {
         TemplWindowFixture::SetUp();
-        LSeq::discard();
-        LSeq::registerView();
     }
     void TearDown() override
     {
         delete TemplateS::existing();
-        LSeq::discard();
-        LSeqSlot::setFactory({});
         TemplWindowFixture::TearDown();
     }
 
@@ -44,7 +39,16 @@ protected:
             const auto& l = steps[s];
             beat[int(12 + s)] = char(l[0] + 4 * l[1] + 16 * l[2] + 64 * l[3]);
         }
-        LDrum_Seq::DISPLAY_SEQ(beat);
+        showBeat(beat);
+    }
+
+    // A whole drum beat shown as a received one: its values and lane levels.
+    static void showBeat(const QByteArray& beat)
+    {
+        LDrum_Seq::hooks::DISPLAY_SEQ(beat);
+        for (int s = 0; s < 32; ++s)
+            for (int k = 0; k < 4; ++k)
+                A____A::DMVal[size_t(s)][size_t(k)] = (uchar(beat[12 + s]) >> (2 * k)) & 3;
     }
 
     // Drum-beat step writes sent since the last clear, as (step, value).
@@ -64,14 +68,15 @@ protected:
     }
 };
 
-TEST_F(TemplateS_, FloatsOverTheDrumBeatEditorWithItsLayout)
+TEST_F(TemplateS_, FloatsWithItsLayout)
 {
     TemplateS* t = openS();
     ASSERT_TRUE(t);
     EXPECT_EQ(t->windowTitle(), "Drum Beat Templates");
     EXPECT_EQ(t->body()->size(), QSize(556, 254));
     EXPECT_TRUE(t->windowFlags() & Qt::Tool);
-    EXPECT_EQ(t->parentWidget(), LSeq::instance());
+    // Over the drum beat editor when it exists; the main window until then.
+    EXPECT_EQ(t->parentWidget(), w);
     EXPECT_EQ(t->TplNo, 1);
     EXPECT_EQ(t->LbGrid->geometry(), QRect(191, 48, 240, 200));
     EXPECT_EQ(t->List21->geometry(), QRect(16, 26, 144, 118));
