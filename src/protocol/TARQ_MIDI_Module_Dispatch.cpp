@@ -9,6 +9,7 @@
 #include "protocol/GonotGuard.h"
 #include "protocol/LMain_Module.h"
 #include "protocol/MIDISYS.h"
+#include "protocol/NameText.h"
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_Code_Module.h"
 #include "protocol/TARQ_MIDI_Module.h"
@@ -54,12 +55,12 @@ void statusOfFirstBytes(const QByteArray& msg)
 
 QByteArray nameOf(const VexoraTar_ProgPtr& p)
 {
-    return p ? p->Name : QByteArray();
+    return p ? NameText::shown(p->Name) : QByteArray();
 }
 
 QByteArray nameOf(const VexoraTar_SeqPtr& s)
 {
-    return s ? s->Name : QByteArray();
+    return s ? NameText::shown(s->Name) : QByteArray();
 }
 
 // A playlist capture takes the first preset dump its handler accepted, then

@@ -2,6 +2,8 @@
 // the clicked row, and a right-click that selects nothing.
 #include "BankWindowFixture.h"
 
+#include "protocol/NameText.h"
+
 #include <functional>
 
 namespace {
@@ -94,7 +96,7 @@ TEST_F(BankContextMenu, CommandsActOnTheClickedRow)
         EXPECT_EQ(clipName, e.clipName);
         EXPECT_EQ(c.drum ? A____A::TARQ_SEQ[clicked]->Data : A____A::TARQ_PRG[clicked]->Data, e.slotData);
         EXPECT_EQ(c.drum ? A____A::TARQ_SEQ[clicked]->Name : A____A::TARQ_PRG[clicked]->Name, e.slotName);
-        EXPECT_EQ(w->rowText(clicked, 1), e.slotName);
+        EXPECT_EQ(w->rowText(clicked, 1), NameText::shown(e.slotName));
         EXPECT_EQ(c.drum ? A____A::TARQ_SEQ[current]->Data : A____A::TARQ_PRG[current]->Data,
                   c.drum ? packedDrum(current) : packedPreset(current))
             << "the current slot is not the target";

@@ -28,8 +28,9 @@ protected:
         const char* names[] = {"Clean Twin", "Crunch Stack", "Lead Drive", "Ambient Pad", "Funk Wah"};
         const char* beats[] = {"Rock 8th", "Shuffle", "Half Time", "Disco", "Bossa"};
         for (int s = 0; s < 200; ++s) {
-            A____A::TARQ_PRG[s]->Name = QByteArray(names[s % 5]) + " " + QByteArray::number(s / 5 + 1);
-            A____A::TARQ_SEQ[s]->Name = QByteArray(beats[s % 5]) + " " + QByteArray::number(s / 5 + 1);
+            // Padded to 50 with blanks, as names come back from the bank file.
+            A____A::TARQ_PRG[s]->Name = (QByteArray(names[s % 5]) + " " + QByteArray::number(s / 5 + 1)).leftJustified(50);
+            A____A::TARQ_SEQ[s]->Name = (QByteArray(beats[s % 5]) + " " + QByteArray::number(s / 5 + 1)).leftJustified(50);
         }
     }
     void TearDown() override
@@ -86,6 +87,8 @@ TEST_F(BankLook, NameLabelsOpenTheBanksRightBelowThem)
     save(d->grab().toImage().scaled(400, 410), "drum-bank-2x.png");
     EXPECT_TRUE(p->PrGrid->verticalScrollBar()->isVisible());
     EXPECT_TRUE(d->PrGrid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(p->PrGrid->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(d->PrGrid->horizontalScrollBar()->isVisible());
     const QImage list = p->PrGrid->viewport()->grab().toImage();
     EXPECT_EQ(list.pixelColor(list.width() - 5, list.height() - 3), QColor(Qt::black)) << "a dark list";
 }
@@ -119,9 +122,9 @@ TEST_F(BankLook, WriteDialog)
     TARQ_MIDI_Module::MidiExclRec(A____A::QHEAD + char(0x0B) + A____A::TARQ_PRG[42]->Data + char(0xF7));
     WriteSnd* ws = WriteSnd::existing();
     ASSERT_NE(ws, nullptr);
-    ws->RenTxT->setText("My Lead");
     QApplication::processEvents();
     save(ws->grab().toImage(), "write-dialog.png");
+    EXPECT_EQ(ws->RenTxT->text(), "Lead Drive 9") << "the name without its padding";
     EXPECT_EQ(ws->List1->currentRow(), 42);
 }
 

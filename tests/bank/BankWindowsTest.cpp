@@ -33,8 +33,8 @@ TEST_F(BankWindows, OpenWithEveryStoredNameAndNoSelection)
     PstBn* p = PstBn::instance();
     DrmBn* d = DrmBn::instance();
     const Case cases[] = {
-        {p, "Preset Bank", {200, 300}, {40, 150}, 3, A____A::TARQ_PRG[3]->Name, A____A::PstBn_Win},
-        {d, "Drum Beat Bank", {200, 205}, {40, 160, 0}, 4, " Swing   ", A____A::DrmBn_Win},
+        {p, "Preset Bank", {200, 300}, {40, 150}, 3, "  Padded lead", A____A::PstBn_Win},
+        {d, "Drum Beat Bank", {200, 205}, {40, 160, 0}, 4, " Swing", A____A::DrmBn_Win},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -46,13 +46,16 @@ TEST_F(BankWindows, OpenWithEveryStoredNameAndNoSelection)
         ASSERT_EQ(c.w->rowCount(), 200);
         EXPECT_EQ(c.w->rowText(0, 0), "000");
         EXPECT_EQ(c.w->rowText(199, 0), "199");
-        EXPECT_EQ(c.w->rowText(c.row, 1), c.name) << "names keep their blanks";
+        EXPECT_EQ(c.w->rowText(c.row, 1), c.name) << "leading blanks stay, the file's padding goes";
         ASSERT_EQ(c.w->PrGrid->columnCount(), int(c.widths.size()));
         for (size_t i = 0; i < c.widths.size(); ++i)
             EXPECT_EQ(c.w->PrGrid->header()->sectionSize(int(i)), c.widths[i]);
         EXPECT_EQ(c.w->selected(), -1);
         EXPECT_EQ(c.w->PrGrid->height(), c.size.height());
+        QApplication::processEvents();
+        EXPECT_FALSE(c.w->PrGrid->horizontalScrollBar()->isVisible()) << "padded names still fit";
     }
+    EXPECT_EQ(A____A::TARQ_PRG[3]->Name, "  Padded lead" + QByteArray(37, ' ')) << "stored bytes untouched";
     EXPECT_TRUE(rec.sent.empty()) << "opening sends nothing";
 }
 
@@ -136,8 +139,8 @@ TEST_F(BankWindows, ABankFileLoadRefreshesBothOpenWindows)
     f.write(changed);
     f.close();
     L_File_load::Load_Vexora_File(f.fileName());
-    EXPECT_EQ(p->rowText(12, 1), "Loaded P12" + QByteArray(40, ' '));
-    EXPECT_EQ(d->rowText(13, 1), "Loaded D13" + QByteArray(40, ' '));
+    EXPECT_EQ(p->rowText(12, 1), "Loaded P12") << "shown without the file's padding";
+    EXPECT_EQ(d->rowText(13, 1), "Loaded D13");
 }
 
 TEST_F(BankWindows, SelectingSwitchesTheUnitUnlessDisplayOnly)
@@ -213,7 +216,7 @@ TEST_F(BankWindows, DoubleClickRenamesTheTrimmedNameOfTheSelectedRow)
         EXPECT_EQ(renamedFrom[0], c.trimmed);
         EXPECT_EQ(A____A::RenTxTType, c.kind);
         EXPECT_EQ(A____A::RenTxTNo, 9);
-        EXPECT_EQ(c.w->rowText(9, 1), " New name  ") << "stored as typed";
+        EXPECT_EQ(c.w->rowText(9, 1), " New name") << "shown without trailing blanks";
     }
     EXPECT_EQ(A____A::TARQ_PRG[9]->Name, " New name  ");
     EXPECT_EQ(A____A::TARQ_SEQ[9]->Name, " New name  ");

@@ -102,6 +102,23 @@ TEST_F(WriteDialog, ChoosingARowChangesOnlyTheDestination)
     EXPECT_EQ(WriteSndSlot::peek(), nullptr);
 }
 
+TEST_F(WriteDialog, ABankFilesPaddedNameShowsAndWritesBackWithoutItsPadding)
+{
+    A____A::TARQ_PRG[12]->Name = "Initial Preset" + QByteArray(36, ' ');
+    A____A::Cur_PST = 12;
+    Menus_Module::requestWrite(2);
+    presetDump(12);
+    WriteSnd* w = WriteSnd::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->List1->item(12)->text(), "012  Initial Preset");
+    EXPECT_EQ(w->RenTxT->text(), "Initial Preset");
+    EXPECT_EQ(w->RenTxT->cursorPosition(), 0) << "the name shows from its start";
+
+    w->List1->setCurrentRow(20);
+    w->oks_Action();
+    EXPECT_EQ(A____A::TARQ_PRG[20]->Name, "Initial Preset");
+}
+
 TEST_F(WriteDialog, ATypedNameSurvivesLaterDumpsAnUntouchedOneFollowsThem)
 {
     A____A::Cur_PST = 3;

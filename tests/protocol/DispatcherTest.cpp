@@ -239,6 +239,9 @@ TEST_F(Dispatcher, PlaylistCaptureTakesBothHalvesAsReceived)
 
     A____A::Cur_PST = 3;
     A____A::Cur_SEQ = 4;
+    // Names as a bank file leaves them: the entry takes them without the padding.
+    A____A::TARQ_PRG[3]->Name += QByteArray(36, ' ');
+    A____A::TARQ_SEQ[4]->Name += QByteArray(36, ' ');
     const QByteArray p = dumpOf(0x0B, packedPreset(3)).chopped(1); // arrives without its F7
     const QByteArray d = dumpOf(0x0D, packedDrum(4));
     MidiExclRec(p);

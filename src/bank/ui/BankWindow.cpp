@@ -5,6 +5,7 @@
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
 #include "protocol/A____A.h"
+#include "protocol/NameText.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -103,7 +104,7 @@ void BankWindow::BankLab_Click(int kind)
         rows.reserve(200);
         for (int i = 0; i < 200; ++i) {
             auto* item = new QTreeWidgetItem;
-            item->setText(1, QString::fromLatin1(slotName(i)));
+            item->setText(1, QString::fromLatin1(NameText::shown(slotName(i))));
             item->setText(0, QStringLiteral("%1").arg(i, 3, 10, QChar('0')));
             rows.append(item);
         }
@@ -123,7 +124,7 @@ void BankWindow::Pop_Menu()
 void BankWindow::setRowName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = PrGrid->topLevelItem(row))
-        item->setText(1, QString::fromLatin1(name));
+        item->setText(1, QString::fromLatin1(NameText::shown(name)));
 }
 
 QByteArray BankWindow::rowText(int row, int column) const

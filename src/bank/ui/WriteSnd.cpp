@@ -6,6 +6,7 @@
 #include "protocol/A____A.h"
 #include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
+#include "protocol/NameText.h"
 #include "protocol/ZZZZZ_Senders.h"
 
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ void WriteSnd::Event_Open()
         } else if (const auto d = A____A::drumAt(i)) {
             name = d->Name;
         }
-        rows << QString::fromLatin1(DumpRules::threeDigits(i) + "  " + name);
+        rows << QString::fromLatin1(DumpRules::threeDigits(i) + "  " + NameText::shown(name));
     }
     List1->addItems(rows);
     const int cur = m_kind == 2 ? A____A::Cur_PST : A____A::Cur_SEQ;
@@ -145,8 +146,10 @@ void WriteSnd::setRenTxT(const QByteArray& name)
     }
     // WriteStr now holds the edit buffer, so OK writes that, not the converter's item.
     V3A = false;
-    if (!m_typed)
-        RenTxT->setText(QString::fromLatin1(name));
+    if (!m_typed) {
+        RenTxT->setText(QString::fromLatin1(NameText::shown(name)));
+        RenTxT->setCursorPosition(0);
+    }
 }
 
 void WriteSnd::setV3A(bool on)

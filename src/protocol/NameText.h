@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace NameText {
+
+// A name as shown or edited: the bank files pad names with blanks, which
+// would otherwise push rows wider than their lists and scroll edit fields.
+// Only trailing blanks go; the stored bytes keep their padding.
+QByteArray shown(const QByteArray& name);
+
+} // namespace NameText
