@@ -169,9 +169,7 @@ void Lbank::buildList()
     LbGrid->setFont(UiFont::system(12));
     LbGrid->setItemDelegate(new ListCellDelegate(LbGrid, LibraryLayout::RowPitch));
     LbGrid->verticalHeader()->hide();
-    LbGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    LbGrid->verticalHeader()->setDefaultSectionSize(LibraryLayout::RowPitch);
-    LbGrid->verticalHeader()->setMinimumSectionSize(LibraryLayout::RowPitch);
+    LbGrid->setRowPitch(LibraryLayout::RowPitch);
     QHeaderView* head = LbGrid->horizontalHeader();
     head->setFixedHeight(LibraryLayout::HeadingHeight - 2);
     head->setSectionResizeMode(QHeaderView::Fixed);
