@@ -4,6 +4,7 @@
 #include "LibraryWindowFixture.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 
 using LibraryWindowRows = LibraryWindowFixture;
 
@@ -39,4 +40,17 @@ TEST_F(LibraryWindowRows, PaddedNamesShowWithoutTheirTrailingBlanks)
     EXPECT_EQ(win->model->index(0, LbankModel::ColDrum).data().toString(), "Initial Seq");
     // Only the display drops them: the stored name keeps its bytes.
     EXPECT_EQ(Tarq_Lib_Module::libEntry(0, 0)->Name, padded);
+}
+
+TEST_F(LibraryWindowRows, TheFirstKeyInTheCategoryFieldReplacesTheName)
+{
+    open();
+    win->show();
+    win->CatN_MouseDown(13);
+    win->runMenuItem("EditRenameCategory");
+    ASSERT_TRUE(win->RenTxT->isVisible());
+    typeKey(win->RenTxT, Qt::Key_M, "M");
+    typeKey(win->RenTxT, Qt::Key_E, "e");
+    EXPECT_EQ(A____A::CatLabel[13], "Me");
+    EXPECT_EQ(win->CatN[13]->text(), "Me");
 }
