@@ -43,6 +43,11 @@ int lastMatch(const QByteArray& saved, const A____A::Arr<QByteArray, 64>& labels
     return found;
 }
 
+void warmUpClient()
+{
+    MidiClientMBS::warmUp(QString::fromLatin1(kClientName));
+}
+
 void Initialize_Midi_OSX()
 {
     if (client)
@@ -52,7 +57,7 @@ void Initialize_Midi_OSX()
     MidiOSXPortIN = std::make_unique<MidiInPortInClass>();
     MidiOSXPortKbd = std::make_unique<MidiInPortKbdClass>();
     client = std::make_unique<MidiClientMBS>();
-    client->Init(QStringLiteral("CoreMIDI"));
+    client->Init(QString::fromLatin1(kClientName));
     if (client->Handle() == 0)
         Shell::MsgBox(QStringLiteral("Couldn't create a MIDI Client..."));
 
@@ -73,12 +78,19 @@ void Initialize_Midi_OSX()
         MIDI_KBD_OSX_ACTIVATE();
 
     Midi_Module::setSendBackend({MSBMidiActionOutSYX, MSBMidiActionOutCC});
+    Midi_Module::setOutputCheck(outputOpen);
+}
+
+bool outputOpen()
+{
+    return client && outport && currentDest;
 }
 
 void KillMidi_OSX()
 {
     Midi_Module::ReadWriteMidi(QStringLiteral("W"));
     Midi_Module::setSendBackend({});
+    Midi_Module::setOutputCheck({});
     if (client)
         client->Close();
     if (clientVI)

@@ -8,6 +8,7 @@
 #include "app/ui/ShellDialogs.h"
 #include "bank/ui/BankUi.h"
 #include "editor/ui/LMain.h"
+#include "mapping/ui/MappingWindows.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
 #include "library/ui/Lbank.h"
@@ -18,6 +19,9 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "playlist/ui/Playlist.h"
+#include "system/ui/SystemUi.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,8 +73,11 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    TemplatesUi::registerHooks();
+    SystemUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
+    Playlist::registerView();
     Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
@@ -86,7 +93,7 @@ void registerHooks()
     AppHooks::KillMidi_OSX = Midi_OSX_Module::KillMidi_OSX;
     AppHooks::Initialize_Midi_PC = Midi_PC_Module::Initialize_Midi_PC;
     AppHooks::KillMidi_PC = Midi_PC_Module::KillMidi_PC;
-    // The key list and drum-kit map plug in here as their subsystems arrive.
+    MappingWindows::install();
 }
 
 void start()
