@@ -6,6 +6,7 @@
 #include "mapping/ui/CntSetup.h"
 #include "mapping/ui/ControlSel.h"
 #include "mapping/ui/DrumMapWin.h"
+#include "mapping/SampleMapClass.h"
 #include "mapping/ui/ParSelect.h"
 #include "midi/ControllerInput.h"
 #include "midi/Midi_Module.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -74,6 +76,25 @@ TEST_F(Windows, KitWindowAuditionsPicksAndClears)
     EXPECT_FALSE(DrumMapWin::existing());
     EXPECT_EQ(Key_Piano_Module::DrumSampleMap, QByteArray(128, '\0'));
     EXPECT_EQ(DrumMapWin::instance()->SamList->item(70, 3)->text(), "0");
+}
+
+TEST_F(Windows, KitWindowShowsEverySoundNameWhole)
+{
+    DrumMapWin* w = DrumMapWin::instance();
+    w->show();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(w->SamList->font());
+    SampleMapClass names;
+    names.Initialize();
+    for (int sound = 0; sound < 40; ++sound) {
+        SCOPED_TRACE(sound);
+        // Room for the text and the cell's padding and grid line.
+        EXPECT_LE(fm.horizontalAdvance(QString::fromLatin1(names.shownName(sound))) + 4,
+                  w->SamList->columnWidth(2));
+    }
+    for (int col : {0, 3})
+        EXPECT_GE(w->SamList->columnWidth(col), fm.horizontalAdvance(QStringLiteral("127")) + 4) << col;
+    EXPECT_EQ(w->SamList->item(0, 2)->toolTip(), w->SamList->item(0, 2)->text());
 }
 
 TEST_F(Windows, KitWindowLearnsPadsAndAShowsTheLearntRow)

@@ -76,12 +76,15 @@ DrumMapWin::DrumMapWin()
     SamList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SamList->setGridStyle(Qt::DotLine);
     SamList->setWordWrap(false);
-    SamList->setTextElideMode(Qt::ElideNone);
+    // A name too long even for the widened column ends in an ellipsis; the tool tip holds it whole.
+    SamList->setTextElideMode(Qt::ElideRight);
     SamList->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
-    SamList->setColumnWidth(0, 25);
-    SamList->setColumnWidth(1, 50);
-    SamList->setColumnWidth(2, 120);
-    SamList->horizontalHeader()->setStretchLastSection(true);
+    // The sound number needs three digits; the names get the rest of the row.
+    SamList->setColumnWidth(0, 28);
+    SamList->setColumnWidth(1, 44);
+    SamList->setColumnWidth(3, 28);
+    SamList->horizontalHeader()->setStretchLastSection(false);
+    SamList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 
     connect(SaveBut, &QPushButton::clicked, this, &DrumMapWin::SaveBut_Action);
     connect(LoadBut, &QPushButton::clicked, this, &DrumMapWin::LoadBut_Action);
@@ -144,7 +147,9 @@ void DrumMapWin::Event_Open()
 void DrumMapWin::showRow(int row)
 {
     const int sound = CNtMapModule::DrumNoteMap[size_t(row)];
-    SamList->item(row, 2)->setText(QString::fromLatin1(Sml.shownName(sound)));
+    const QString name = QString::fromLatin1(Sml.shownName(sound));
+    SamList->item(row, 2)->setText(name);
+    SamList->item(row, 2)->setToolTip(name);
     SamList->item(row, 3)->setText(QString::number(sound));
 }
 
