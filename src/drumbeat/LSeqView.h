@@ -24,6 +24,13 @@ public:
     virtual void hideWindow() {}
     // The drum-sequence knob panel; nullptr while it does not exist.
     virtual SeqClassView* SeqC() { return nullptr; }
+    // Lane parameter p (4..7): its level thumb and level number.
+    virtual void ParLevSlid(int /*p*/, int /*level*/) {}
+    // Lane parameter p (4..7): the sample name under the lane's name.
+    virtual void setSampleName(int /*p*/, const QByteArray& /*text*/) {}
+    // The LED of one lane (0..3) at one step (0..31): shown or hidden, and its
+    // Top in window coordinates.
+    virtual void placeStepLed(int /*lane*/, int /*step*/, bool /*visible*/, int /*top*/) {}
     // Menu and key commands: the window and its bank list's selection.
     virtual void showWindow() {}
     virtual int selectedRow() const { return -1; }

@@ -57,4 +57,8 @@ void Lmenu_mnuLHIDE();
 // Filter-sequencer edit mode: 0 slider, 1 draw, 2 line.
 void Lmenu_mnuFD_Click(int mode);
 
+// Drum beat editor: sample index + 1 (index 0..8) for the lane of
+// A____A::MenuTag, its level kept.
+void LmenuS_mnuSAM_Click(int index);
+
 } // namespace Menus_Module

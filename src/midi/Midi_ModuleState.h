@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <array>
+
 namespace Midi_Module {
 
 inline int MIDI_IN_NUMBER = -1;
@@ -25,5 +27,8 @@ inline bool BarPosONF = false;
 inline bool BarPosOND = false;
 inline bool BarPosONDm = false;
 inline bool BarPosONFm = false;
+// x of the drum beat window's play marker for each step, in bar pixels;
+// filled when that window opens.
+inline std::array<int, 32> BSngPos{};
 
 } // namespace Midi_Module

@@ -2,7 +2,7 @@
 // bank receive it is the slot Rec_PST expects, otherwise the current one.
 #include "bank/M_RECView.h"
 #include "bank/PstBnView.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "params/ShortNames.h"
@@ -120,7 +120,7 @@ void Sequen_Dump_U(const QByteArray& msg)
         return;
     }
 
-    LDrum_Seq::hooks::DISPLAY_SEQ(values);
+    LDrum_Seq::DISPLAY_SEQ(values);
     if (auto* v = LMainSlot::peek()) {
         v->setCurBNo(DumpRules::threeDigits(s));
         v->setCurBName(nameOf(slot));

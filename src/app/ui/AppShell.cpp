@@ -6,6 +6,7 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
+#include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
 #include "bank/L_File_loadHooks.h"
@@ -66,6 +67,7 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    LSeq::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "drumbeat/LSeqView.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMainWindow>
+#include <QPair>
+
+class CapLabel;
+class LSeqSurface;
+class QCheckBox;
+class QPushButton;
+class QTreeWidget;
+class RunnerS;
+class SeqClass;
+class SeqPicture;
+class PicCanvas;
+
+// The drum beat window "Drum Beat": four lanes of 32 steps with their LEDs,
+// each lane's sample, level number and level slider, the drum-sequence knob
+// panel, the list of the 200 user drum beats and the play-position bar. It
+// exists once, created hidden on first use, and is a view over the shared
+// drum-beat state: other code writes its controls whether it is shown or not.
+class LSeq : public QMainWindow, public LSeqView {
+    Q_OBJECT
+public:
+    // Lets LSeqSlot create the window (hidden) on first use and the main
+    // window's drum-beat button and menu item show it.
+    static void registerView();
+    // The window, created hidden when there is none.
+    static LSeq* instance();
+    // Tests start each case from a new window.
+    static void discard();
+    ~LSeq() override;
+
+    // The controls by name and set index (-1 for a single control); nullptr
+    // for a member the window does not create.
+    QWidget* control(const char* name, int index = -1) const;
+    CapLabel* label(const char* name, int index = -1) const;
+    QWidget* body() const;
+    SeqClass* seqPanel() const { return m_seqC; }
+    QTreeWidget* PrGrid() const { return m_prGrid; }
+    RunnerS* runner() const { return m_runner; }
+
+    // LSeqView.
+    void setPrGridName(int row, const QByteArray& name) override;
+    void setParTMP(const QByteArray& text) override;
+    void setSeqLed(bool on) override;
+    void setRunnerSVisible(bool visible) override;
+    void runBar(int step, bool redraw) override;
+    void hideWindow() override;
+    SeqClassView* SeqC() override;
+    void showWindow() override;
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    void ParLevSlid(int p, int level) override;
+    void setSampleName(int p, const QByteArray& text) override;
+    void placeStepLed(int lane, int step, bool visible, int top) override;
+
+    // Step grid and lanes.
+    bool CnT_MouseDown(int lane, int x, int y);
+    void Seq_Button(int lane, int x, int y);
+    bool ParV_MouseDown(int index, int x, int y);
+    void Pop_PopSam(int index);
+
+    // The window's own surface, window coordinates.
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+
+    // The current press hit a thumb, and which lane parameter.
+    bool SliderOn = false;
+    int SliderIndex = 0;
+
+private:
+    LSeq();
+    void Layout();
+    void CreateControls();
+    void createGrid();
+    void createLaneRows();
+    void createBankList();
+    void createTopLeft();
+    void createKnobPanel();
+    void createStartStop();
+    void fillTables();
+
+    template <typename T> T* add(const char* name, int index, T* w);
+
+    LSeqSurface* m_body = nullptr;
+    SeqClass* m_seqC = nullptr;
+    QTreeWidget* m_prGrid = nullptr;
+    RunnerS* m_runner = nullptr;
+    QHash<QPair<QByteArray, int>, QWidget*> m_controls;
+    // The level the current drag last gave its lane (the lane's level at the
+    // press to begin with): moving within one level's rows sends it once.
+    int m_dragLevel = -1;
+};
