@@ -17,6 +17,17 @@ public:
     virtual void setLbGridEnabled(bool /*enabled*/) {}
     virtual void showWindow() {}
     virtual void hideWindow() {}
+
+    // Name label of a category: bold or regular, in points.
+    virtual void setCatLabelFont(int /*cat*/, bool /*bold*/, int /*pointSize*/) {}
+    // Top edge of the arrow that marks the current category.
+    virtual void setCatArrTop(int /*top*/) {}
+    // Count label of a category ("-" or "(n)").
+    virtual void setCatCount(int /*cat*/, const QByteArray& /*text*/) {}
+    virtual void setLbGridVisible(bool /*visible*/) {}
+    // The store changed: the list reads the current category afresh, no row selected.
+    virtual void reloadLbGrid() {}
+    virtual void setLbGridHeight(int /*height*/, bool /*scrollBar*/) {}
 };
 
 using LbankSlot = ViewSlot<LbankView>;

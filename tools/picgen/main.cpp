@@ -4,6 +4,7 @@
 #include "DrumArt.h"
 #include "KnobArt.h"
 #include "LedArt.h"
+#include "SeqArt.h"
 #include "SkinArt.h"
 #include "SplashArt.h"
 
@@ -104,5 +105,6 @@ int main(int argc, char** argv)
     ok &= SplashArt::write(dir);
     ok &= ControlArt::write(dir);
     ok &= DrumArt::write(dir);
+    ok &= SeqArt::write(dir);
     return ok ? 0 : 1;
 }

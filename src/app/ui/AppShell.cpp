@@ -9,6 +9,7 @@
 #include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
+#include "filterseq/ui/SeqFlt.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -68,6 +69,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     LSeq::registerView();
+    SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
