@@ -6,6 +6,7 @@
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
+#include "bank/ui/BankUi.h"
 #include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
@@ -68,6 +69,7 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    BankUi::registerViews();
     LSeq::registerView();
     SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
