@@ -11,6 +11,7 @@
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
+#include "library/ui/Lbank.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -72,6 +73,7 @@ void registerHooks()
     BankUi::registerViews();
     LSeq::registerView();
     SeqFlt::registerView();
+    Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
