@@ -19,6 +19,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "playlist/ui/Playlist.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -73,6 +74,7 @@ void registerHooks()
     BankUi::registerViews();
     LSeq::registerView();
     SeqFlt::registerView();
+    Playlist::registerView();
     Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
