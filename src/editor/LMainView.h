@@ -18,6 +18,9 @@ public:
     virtual void setCurBNo(const QByteArray& /*text*/) {}
     virtual void setCurBName(const QByteArray& /*text*/) {}
     virtual QByteArray curBName() const { return {}; }
+    virtual QByteArray curPName() const { return {}; }
+    // Switches the periodic request of the preset edit buffer on or off.
+    virtual void ParameterSensing(bool /*on*/) {}
 
     // Knob panels of the window; nullptr while a panel does not exist.
     virtual FXClassView* FXC() { return nullptr; }

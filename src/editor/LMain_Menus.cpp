@@ -116,7 +116,6 @@ void addMidi(MenuHandlerTable& t)
 
 void addTemplates(MenuHandlerTable& t)
 {
-    const auto ready = [] { return bool(Templates_Module::hooks::SHOWTempl); };
     const struct {
         const char* name;
         int kind;
@@ -124,6 +123,11 @@ void addTemplates(MenuHandlerTable& t)
                  {"TemplatesFilterSeq", 9}};
     for (const auto& k : kinds) {
         const int kind = k.kind;
+        // A kind's item comes alive with its window.
+        const auto ready = [kind] {
+            namespace T = Templates_Module::hooks;
+            return T::SHOWTempl && (!T::hasWindow || T::hasWindow(kind));
+        };
         t.add(k.name, [kind] { Templates_Module::hooks::SHOWTempl(kind); }, ready);
     }
 }

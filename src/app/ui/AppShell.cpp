@@ -20,6 +20,7 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "playlist/ui/Playlist.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -71,6 +72,7 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    TemplatesUi::registerHooks();
     BankUi::registerViews();
     LSeq::registerView();
     SeqFlt::registerView();
