@@ -5,6 +5,7 @@
 #include "bank/L_File_loadHooks.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
+#include "bank/M_UPView.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/KeyState.h"
 #include "editor/Komputer.h"
@@ -61,6 +62,8 @@ void addFile(MenuHandlerTable& t)
     t.add("FileSaveCurrentPresetAs", [] { withKeysDisabled(Menus_Module::lmenu_mnuSSNG_Click); });
     t.add("LibraryLibrary", showWindow<LbankSlot>, reachable<LbankSlot>);
     t.add("FilePlaylist", showWindow<PlaylistSlot>, reachable<PlaylistSlot>);
+    t.add("FileVexoratarqOSUpdate", [] { withKeysDisabled(TARQ_MIDI_Module::OSUPDATER); },
+          reachable<M_UPSlot>);
     t.add("FileQuit", [] { App::Quit(); });
 }
 

@@ -1,6 +1,7 @@
 #include "templates/Templates_Module.h"
 
 #include "editor/LMainView.h"
+#include "filterseq/StepRules.h"
 #include "library/Tarq_Lib_Module.h"
 #include "params/ParameterMap.h"
 #include "params/Tarq_Functions_3.h"
@@ -81,8 +82,9 @@ void applyPass(int kind, const QByteArray& rec)
         set(22, TF::Del_Treble * 16 + TF::Del_Stereo);
         break;
     case 9:
+        // Stored 100..127 (outside the step model) go out as the 99 they show.
         for (int k = 1; k <= 32; ++k)
-            set(31 + k, b(k));
+            set(31 + k, StepRules::normalized(b(k)));
         break;
     default: break;
     }

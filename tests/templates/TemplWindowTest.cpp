@@ -65,8 +65,8 @@ TEST_F(TemplWindow_, TheMainBarOpensOnlyTheKindsThatHaveWindows)
     LMain_Menus::AddMenuHandlers(table);
     EXPECT_TRUE(table.answers("TemplatesAmp"));
     EXPECT_TRUE(table.answers("TemplatesDelay"));
-    EXPECT_FALSE(table.answers("TemplatesEffect"));
-    EXPECT_FALSE(table.answers("TemplatesFilterSeq"));
+    EXPECT_TRUE(table.answers("TemplatesEffect"));
+    EXPECT_TRUE(table.answers("TemplatesFilterSeq"));
     EXPECT_TRUE(table.answers("CopyParametersAmp"));
     EXPECT_TRUE(table.answers("PasteParametersModFX"));
     EXPECT_TRUE(table.run("TemplatesDelay"));

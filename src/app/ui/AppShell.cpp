@@ -9,6 +9,7 @@
 #include "bank/ui/BankUi.h"
 #include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
+#include "mapping/ui/MappingWindows.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
 #include "library/ui/Lbank.h"
@@ -20,6 +21,7 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "playlist/ui/Playlist.h"
+#include "system/ui/SystemUi.h"
 #include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
@@ -73,6 +75,7 @@ void registerHooks()
     Debug::registerView();
     MenuLMain::registerWithMain();
     TemplatesUi::registerHooks();
+    SystemUi::registerHooks();
     BankUi::registerViews();
     LSeq::registerView();
     SeqFlt::registerView();
@@ -92,7 +95,7 @@ void registerHooks()
     AppHooks::KillMidi_OSX = Midi_OSX_Module::KillMidi_OSX;
     AppHooks::Initialize_Midi_PC = Midi_PC_Module::Initialize_Midi_PC;
     AppHooks::KillMidi_PC = Midi_PC_Module::KillMidi_PC;
-    // The key list and drum-kit map plug in here as their subsystems arrive.
+    MappingWindows::install();
 }
 
 void start()

@@ -88,6 +88,10 @@ protected:
     // Shows the window (the drum-beat window within its editor).
     virtual void showWindow();
 
+    // A window that has no command for a menu item: the item shows disabled
+    // and the File pop-up leaves it out.
+    void withoutItem(const QByteArray& name);
+
     // A label of the window's own, over what lies below it.
     CapLabel* addLabel(const LMainLayout::Control& c);
     void registerControl(QWidget* w, const char* name, int index);

@@ -147,11 +147,32 @@ bool TemplWindow::runItem(const QByteArray& name)
 
 void TemplWindow::Pop_Menu()
 {
+    // The commands this window answers, without a separator left doubled
+    // where one is missing.
     QList<QByteArray> items;
-    for (const MenuTmpItems::PopItem& p : MenuTmpItems::popItems())
-        items.append(p.text);
+    for (const MenuTmpItems::PopItem& p : MenuTmpItems::popItems()) {
+        const QByteArray text(p.text);
+        if (text == "-") {
+            if (!items.isEmpty() && items.back() != "-")
+                items.append(text);
+        } else if (m_menuTable.answers(p.item)) {
+            items.append(text);
+        }
+    }
+    while (!items.isEmpty() && items.back() == "-")
+        items.removeLast();
     const int i = Port_Module::PopClickMenu(items, 0, 0);
     if (i < 0)
         return;
-    runItem(MenuTmpItems::popItems()[size_t(i)].item);
+    // By the chosen text, so every window's list reaches the same commands.
+    for (const MenuTmpItems::PopItem& p : MenuTmpItems::popItems())
+        if (items[i] == p.text) {
+            runItem(p.item);
+            return;
+        }
+}
+
+void TemplWindow::withoutItem(const QByteArray& name)
+{
+    m_menuTable.remove(name);
 }
