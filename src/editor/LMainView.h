@@ -48,8 +48,6 @@ public:
     // The drum machine's start/stop LED and the effect LED.
     virtual void setSeqLed(bool /*on*/) {}
     virtual void setPedLed(bool /*on*/) {}
-    // Preset sensing: the preset edit buffer asked for every second.
-    virtual void ParameterSensing(bool /*on*/) {}
 };
 
 using LMainSlot = ViewSlot<LMainView>;
