@@ -6,6 +6,7 @@
 #include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
+#include "midi/Midi_Module.h"
 #include "panels/ParameterModuleState.h"
 #include "params/NamingTables.h"
 #include "protocol/A____A.h"
@@ -113,6 +114,30 @@ void BM_CreateWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CreateWindow)->Unit(benchmark::kMillisecond);
+
+// One MIDI clock through the input filter to the play bar's repaint request
+// (the bar shown, the pointer on), against the 10 ms between clocks at 250 BPM.
+void BM_ClockToBar(benchmark::State& state)
+{
+    Midi_Module::setSendBackend({[](bool, const QByteArray&) {}, {}});
+    startUp();
+    LSeq::registerView();
+    LSeq* w = LSeq::instance();
+    w->show();
+    QApplication::processEvents();
+    Midi_Module::BarPosEN = true;
+    Midi_Module::BarPosOND = true;
+    Midi_Module::SongPos = 0;
+    const QByteArray clock(1, char(0xF8));
+    for (auto _ : state)
+        Midi_Module::SysexFilter(clock);
+    state.counters["clock_gap_pct"] = benchmark::Counter(double(state.iterations()) * 0.010 / 100.0,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    LSeq::discard();
+    LSeqSlot::setFactory({});
+    Midi_Module::setSendBackend({});
+}
+BENCHMARK(BM_ClockToBar)->Unit(benchmark::kNanosecond);
 
 // The main window from its creation to its first paint, as in the main
 // window's own start-up figure; with the drum beat window registered, the

@@ -9,6 +9,9 @@
 // start-up, so reaching it through get() creates it when needed.
 class LSeqView {
 public:
+    // The capture of Edit > Copy, which lapses without its dump.
+    static constexpr const char* CopyCaptureKey = "COPY_SEQ_ON";
+
     virtual ~LSeqView() = default;
     // Column 1 (the name) of one row of the bank list PrGrid.
     virtual void setPrGridName(int /*row*/, const QByteArray& /*name*/) {}

@@ -97,6 +97,8 @@ void servePresetRequests(const QByteArray& m, const QByteArray& packed)
 
 void serveDrumRequests(const QByteArray& packed)
 {
+    if (A____A::COPY_SEQ_ON)
+        CaptureExpiry::disarm(LSeqView::CopyCaptureKey);
     if (A____A::COPY_SEQ_ON && A____A::TARQ_SED) {
         auto copy = std::make_shared<VexoraTar_Seq>();
         copy->Data = A____A::TARQ_SED->Data;

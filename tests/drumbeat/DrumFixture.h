@@ -12,8 +12,12 @@
 #include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqGeometry.h"
 #include "drumbeat/ui/LSeq.h"
+#include "drumbeat/ui/TransWin.h"
+#include "editor/KeyState.h"
+#include "protocol/CaptureExpiry.h"
 #include "editor/L_Menu_ModuleState.h"
 #include "editor/ui/CapLabel.h"
+#include "midi/Midi_Module.h"
 #include "midi/Midi_ModuleState.h"
 #include "panels/ParameterModuleState.h"
 #include "params/NamingTables.h"
@@ -35,6 +39,12 @@ protected:
         A____A::resetAll();
         A____A::QHEAD = QByteArray::fromHex("F00001370301");
         Midi_Module::BarPosEN = true;
+        // As the application's Open leaves them, before any window exists.
+        Midi_Module::BarPosONDm = true;
+        Midi_Module::BarPosOND = false;
+        Midi_Module::SongPos = 0;
+        App::Quitting = false;
+        Tarq_Functions_2::KeyDis = false;
         Midi_Module::BSngPos.fill(0);
         L_Menu_Module::ParLedSeqOn = 0;
         for (int k = 0; k <= 10; ++k)
@@ -64,6 +74,8 @@ protected:
 
     void TearDown() override
     {
+        TransWin::discard();
+        CaptureExpiry::clearAll();
         LSeq::discard();
         LSeqSlot::setFactory({});
         Shell::setPopMenuHandler({});

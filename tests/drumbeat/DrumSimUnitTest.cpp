@@ -2,6 +2,7 @@
 // the unit's drum beat, and every kind of edit reaches its edit buffer.
 #include "DrumFixture.h"
 
+#include "drumbeat/ui/RunnerS.h"
 #include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
 #include "midi/Midi_Module.h"
@@ -138,6 +139,62 @@ TEST_F(DrumWithUnit, StartUpShowsTheUnitsDrumBeatAndEditsReachIt)
     Tarq_Functions_3::Komputer("u");
     EXPECT_TRUE(unitHas(4, A____A::GSVal[4]));
     EXPECT_EQ(lseq->label("ParV", 4)->text(), QString::number(A____A::GSVal[4] % 10));
+}
+
+// The x of the red marker in the bar's buffer, -1 for none.
+int markerAt(const QImage& bar)
+{
+    for (int x = 0; x < bar.width(); ++x)
+        if (bar.pixel(x, 2) == 0xFFFF0000u)
+            return x;
+    return -1;
+}
+
+TEST_F(DrumWithUnit, TheUnitsDrumMachineRunsTheMarker)
+{
+    LMain* main = LMain::instance();
+    main->show();
+    pumpUntil([] { return false; }, 300ms);
+    LSeq* lseq = LSeq::instance();
+    ASSERT_TRUE(Midi_Module::BarPosOND);
+    RunnerS* bar = lseq->runner();
+    bar->init_BUFF();
+    // The user's start: controller 83 while system 45 is 46; the unit answers
+    // with FA and its clocks, 24 a quarter note (6 a step).
+    press(lseq->control("SeqLed"), {5, 5});
+    release(lseq->control("SeqLed"), {5, 5});
+    ASSERT_TRUE(pumpUntil([&] { return unit->drumMachineRunning(); }, 5s));
+    ASSERT_TRUE(pumpUntil([] { return Midi_Module::SongPos >= 20; }, 10s));
+    EXPECT_EQ(L_Menu_Module::ParLedSeqOn, 1);
+    EXPECT_TRUE(bar->isVisibleTo(lseq));
+    const int shown = Midi_Module::SongPos - 1;
+    EXPECT_EQ(markerAt(bar->buffer()), LSeqGeometry::bSngPos(shown % 192 / 6));
+    // The user's stop hides the bar; the unit's FC that follows leaves it so.
+    press(lseq->control("SeqLed"), {5, 5});
+    release(lseq->control("SeqLed"), {5, 5});
+    ASSERT_TRUE(pumpUntil([&] { return !unit->drumMachineRunning(); }, 5s));
+    EXPECT_FALSE(bar->isVisibleTo(lseq));
+    EXPECT_EQ(L_Menu_Module::ParLedSeqOn, 0);
+    // Clocks the unit sends by itself: a start, 193 clocks wrap to step 1, a
+    // stop leaves the bar shown with its marker.
+    unit->sendStart();
+    ASSERT_TRUE(pumpUntil([&] { return bar->isVisibleTo(lseq); }, 5s));
+    // In small bursts, each awaited: a JACK cycle holds only so many events.
+    for (int sent = 0; sent < 193;) {
+        const int n = qMin(12, 193 - sent);
+        unit->sendClocks(n);
+        sent += n;
+        const int expected = sent > 192 ? sent - 192 : sent;
+        ASSERT_TRUE(pumpUntil([&] { return Midi_Module::SongPos == expected; }, 10s)) << sent;
+        if (sent <= 192) {
+            EXPECT_EQ(markerAt(bar->buffer()), LSeqGeometry::bSngPos((sent - 1) / 6)) << sent;
+        }
+    }
+    EXPECT_EQ(markerAt(bar->buffer()), LSeqGeometry::bSngPos(0));
+    unit->sendStop();
+    ASSERT_TRUE(pumpUntil([] { return L_Menu_Module::ParLedSeqOn == 0; }, 5s));
+    EXPECT_TRUE(bar->isVisibleTo(lseq));
+    EXPECT_EQ(markerAt(bar->buffer()), LSeqGeometry::bSngPos(0));
 }
 
 } // namespace

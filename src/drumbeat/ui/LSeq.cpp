@@ -6,7 +6,9 @@
 #include "drumbeat/ui/RunnerS.h"
 #include "drumbeat/ui/SeqPicture.h"
 #include "editor/ui/CapLabel.h"
+#include "editor/MenuHandlerTable.h"
 #include "editor/ui/LMain.h"
+#include "editor/ui/MenuLMain.h"
 #include "editor/ui/PicCanvas.h"
 #include "panels/ui/NamedPictures.h"
 #include "panels/ui/SeqClass.h"
@@ -36,6 +38,8 @@ void LSeq::discard()
 LSeq::~LSeq()
 {
     LSeqSlot::clear(this);
+    // The bar listens to the handler table, which goes before the window's children.
+    delete m_menuBar;
 }
 
 QWidget* LSeq::control(const char* name, int index) const
@@ -57,6 +61,13 @@ void LSeq::setPrGridName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = m_prGrid->topLevelItem(row))
         item->setText(1, QString::fromLatin1(name));
+}
+
+void LSeq::enableEditPaste()
+{
+    // Paste answers while the clipboard holds a drum beat; the bar asks again.
+    if (m_menuBar)
+        m_menuBar->refreshEnabled();
 }
 
 void LSeq::setParTMP(const QByteArray& text)

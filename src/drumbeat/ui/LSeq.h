@@ -7,21 +7,22 @@
 #include <QMainWindow>
 #include <QPair>
 
+#include <memory>
+
 class CapLabel;
 class LSeqSurface;
-class QCheckBox;
-class QPushButton;
+class MenuHandlerTable;
+class MenuLMain;
 class QTreeWidget;
 class RunnerS;
 class SeqClass;
-class SeqPicture;
-class PicCanvas;
 
 // The drum beat window "Drum Beat": four lanes of 32 steps with their LEDs,
 // each lane's sample, level number and level slider, the drum-sequence knob
-// panel, the list of the 200 user drum beats and the play-position bar. It
-// exists once, created hidden on first use, and is a view over the shared
-// drum-beat state: other code writes its controls whether it is shown or not.
+// panel, the list of the 200 user drum beats, its menu bar and the
+// play-position bar. It exists once, created hidden on first use, and is a
+// view over the shared drum-beat state: other code writes its controls
+// whether it is shown or not.
 class LSeq : public QMainWindow, public LSeqView {
     Q_OBJECT
 public:
@@ -42,9 +43,12 @@ public:
     SeqClass* seqPanel() const { return m_seqC; }
     QTreeWidget* PrGrid() const { return m_prGrid; }
     RunnerS* runner() const { return m_runner; }
+    MenuLMain* MenuSeq() const { return m_menuBar; }
+    MenuHandlerTable& menuHandlers() const { return *m_menuTable; }
 
     // LSeqView.
     void setPrGridName(int row, const QByteArray& name) override;
+    void enableEditPaste() override;
     void setParTMP(const QByteArray& text) override;
     void setSeqLed(bool on) override;
     void setRunnerSVisible(bool visible) override;
@@ -58,6 +62,13 @@ public:
     void setSampleName(int p, const QByteArray& text) override;
     void placeStepLed(int lane, int step, bool visible, int top) override;
 
+    // Window events.
+    void Event_Open();
+    void Event_Activate();
+    // true refuses the close (the window hides instead).
+    bool Event_CancelClose(bool appQuitting);
+    bool Event_KeyDown(const QString& key);
+
     // Step grid and lanes.
     bool CnT_MouseDown(int lane, int x, int y);
     void Seq_Button(int lane, int x, int y);
@@ -69,9 +80,33 @@ public:
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
 
+    // Pointer, transparency, send destinations, Start/Stop.
+    void CheckBox1_Action(bool ticked);
+    bool ParLH_MouseDown(int x, int y);
+    bool ChangeTrans111_MouseDown(int x, int y);
+    bool ParLQ_MouseDown(int index, int x, int y);
+    bool SeqLed_MouseDown(int x, int y);
+    void SeqLed_MouseUp(int x, int y);
+
+    // The bank list and its buttons.
+    void BankLab_Click(int index);
+    void PrGrid_Change();
+    void PrGrid_DoubleClick();
+    void Pop_BankMenu();
+    void PushButton1_Action();
+    void BevelB_Action(int index);
+
     // The current press hit a thumb, and which lane parameter.
     bool SliderOn = false;
     int SliderIndex = 0;
+    // The row of the latest context click in the list (-1 below the rows).
+    int popProg = -1;
+
+protected:
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     LSeq();
@@ -83,7 +118,10 @@ private:
     void createTopLeft();
     void createKnobPanel();
     void createStartStop();
-    void fillTables();
+    void WireHandlers();
+    void AddMenuHandlers();
+    // Enables the buttons whose windows are registered now.
+    void updateOpeners();
 
     template <typename T> T* add(const char* name, int index, T* w);
 
@@ -91,6 +129,8 @@ private:
     SeqClass* m_seqC = nullptr;
     QTreeWidget* m_prGrid = nullptr;
     RunnerS* m_runner = nullptr;
+    MenuLMain* m_menuBar = nullptr;
+    std::unique_ptr<MenuHandlerTable> m_menuTable;
     QHash<QPair<QByteArray, int>, QWidget*> m_controls;
     // The level the current drag last gave its lane (the lane's level at the
     // press to begin with): moving within one level's rows sends it once.

@@ -4,14 +4,19 @@
 #include "drumbeat/ui/LSeq.h"
 
 #include "app/ui/ListCellDelegate.h"
+#include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "drumbeat/LSeqGeometry.h"
+#include "drumbeat/MenuSeqItems.h"
 #include "drumbeat/ui/LSeqSurface.h"
 #include "drumbeat/ui/RunnerS.h"
 #include "drumbeat/ui/SeqPicture.h"
 #include "drumbeat/ui/StepStrip.h"
+#include "editor/Komputer.h"
+#include "editor/MenuHandlerTable.h"
 #include "editor/ui/CapLabel.h"
 #include "editor/ui/LMain.h"
+#include "editor/ui/MenuLMain.h"
 #include "editor/ui/PicCanvas.h"
 #include "midi/Midi_ModuleState.h"
 #include "panels/ui/NamedPictures.h"
@@ -91,11 +96,14 @@ template <typename T> T* LSeq::add(const char* name, int index, T* w)
     return w;
 }
 
-LSeq::LSeq() : QMainWindow(LMain::existing(), Qt::Tool)
+LSeq::LSeq() : QMainWindow(LMain::existing(), Qt::Tool), m_menuTable(std::make_unique<MenuHandlerTable>())
 {
     Layout();
     CreateControls();
-    fillTables();
+    // Handlers only once every control has its properties: setting them
+    // reaches no handler (the ticked box does not run its Action).
+    WireHandlers();
+    Event_Open();
 }
 
 void LSeq::Layout()
@@ -107,6 +115,8 @@ void LSeq::Layout()
     m_body->setPalette(p);
     m_body->setBackdrop(NamedPictures::whiteClear(QStringLiteral("parSurface.bmp")));
     setCentralWidget(m_body);
+    AddMenuHandlers();
+    m_menuBar = MenuLMain::installOn(this, m_menuTable.get(), &MenuSeqItems::items());
     setWindowTitle(QStringLiteral("Drum Beat"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
@@ -275,15 +285,33 @@ void LSeq::createStartStop()
     led->setBackdrop(NamedPictures::whiteClear(QStringLiteral("IRedLg0.bmp")));
 }
 
-void LSeq::fillTables()
+void LSeq::WireHandlers()
 {
-    // The step grid's cells and bands and the play marker's places, before
-    // anything is shown.
-    A____A::SeqL_Win = 1;
-    for (int j = 0; j < 4; ++j)
-        A____A::SeqLimY[size_t(j)] = j == 0 ? 0 : A____A::SeqLimY[size_t(j - 1)] + 12;
-    for (int i = 0; i < 32; ++i) {
-        Midi_Module::BSngPos[size_t(i)] = control(LedSets[0], i)->x() + G::LaneLeft + 10 - 136;
-        A____A::SeqLimX[size_t(i)] = G::SeqLimX(i);
-    }
+    label("ParLH")->onMouseDown = [this](int x, int y) { ParLH_MouseDown(x, y); };
+    static_cast<PicCanvas*>(control("ChangeTrans111"))->onMouseDown = [this](int x, int y) {
+        return ChangeTrans111_MouseDown(x, y);
+    };
+    for (int i = 0; i <= 2; ++i)
+        label("ParLQ", i)->onMouseDown = [this, i](int x, int y) { ParLQ_MouseDown(i, x, y); };
+    auto* led = static_cast<PicCanvas*>(control("SeqLed"));
+    led->onMouseDown = [this](int x, int y) { return SeqLed_MouseDown(x, y); };
+    led->onMouseUp = [this](int x, int y) { SeqLed_MouseUp(x, y); };
+    connect(static_cast<QCheckBox*>(control("CheckBox1")), &QCheckBox::toggled, this,
+            [this](bool ticked) { CheckBox1_Action(ticked); });
+    connect(static_cast<QPushButton*>(control("PushButton1")), &QPushButton::clicked, this,
+            [this] { PushButton1_Action(); });
+    for (int i : {0, 2})
+        connect(static_cast<QPushButton*>(control("BevelB", i)), &QPushButton::clicked, this,
+                [this, i] { BevelB_Action(i); });
+    // A right-click must not select (that would switch the unit's drum beat
+    // before the command runs); a typed letter must not search (it would select too).
+    SendingListGuard::install(
+        m_prGrid,
+        [this](int row, const QPoint&) {
+            popProg = row;
+            Pop_BankMenu();
+        },
+        [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });
+    connect(m_prGrid, &QTreeWidget::itemSelectionChanged, this, [this] { PrGrid_Change(); });
+    connect(m_prGrid, &QTreeWidget::itemDoubleClicked, this, [this] { PrGrid_DoubleClick(); });
 }
