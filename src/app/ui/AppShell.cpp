@@ -15,6 +15,7 @@
 #include "library/ui/Lbank.h"
 #include "bank/L_File_loadHooks.h"
 #include "conversion/V2V3Module.h"
+#include "conversion/ui/V2V3.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -80,6 +81,7 @@ void registerHooks()
     BankUi::registerViews();
     LSeq::registerView();
     V2V3Module::install();
+    V2V3::registerView();
     SeqFlt::registerView();
     Playlist::registerView();
     Lbank::registerView();
