@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QScrollBar>
 
 TEST_F(ConverterWindow, Pictures)
 {
@@ -13,6 +14,8 @@ TEST_F(ConverterWindow, Pictures)
         t->setCurrentItem(t->topLevelItem(3 + l));
     }
     EXPECT_EQ(tree(V2V3View::PrGridV3)->topLevelItemCount(), 100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tree(V2V3View::PrGridV3)->verticalScrollBar()->isVisible());
     EXPECT_TRUE(w->grab().save(QDir::tempPath() + "/vx-V2V3-100.png"));
     QMenu menu;
     for (const QByteArray& e : V2V3Actions::presetMenu(V2V3Module::TARQ_PRGV3[4]->Name)) {
