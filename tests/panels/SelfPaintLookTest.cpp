@@ -3,7 +3,7 @@
 // person to look at.
 #include "SelfPaintFixture.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "editor/LMainView.h"
 #include "panels/SeqSendRules.h"
 #include "panels/ui/ExpClass.h"
