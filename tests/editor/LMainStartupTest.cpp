@@ -2,7 +2,9 @@
 // requests, opacity, drops; and against the simulated unit over JACK.
 #include "EditorFixture.h"
 
+#include "bank/L_File_load.h"
 #include "editor/LMainActions.h"
+#include "editor/StatusNotice.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
@@ -100,6 +102,21 @@ TEST_F(LMainStartup, StartUpFilesOfTheWrongLengthAreIgnoredButBothRequestsGo)
         EXPECT_EQ(sent.messages(), (std::vector<QByteArray>{SystemRequest, PresetRequest}));
         EXPECT_FALSE(A____A::GONOT);
     }
+}
+
+// A word from the start-up (a bank file that could not be read) waits for
+// the window and is on its status line when it opens, readable in full.
+TEST_F(LMainStartup, StartUpNoticeIsOnTheStatusLineWhenTheWindowOpens)
+{
+    LMain::discard();
+    StatusNotice::show(L_File_load::BankKeptNotice);
+    w = LMain::instance();
+    openWindow();
+    CapLabel* status = w->label("Status");
+    EXPECT_EQ(status->text(), QString::fromLatin1(L_File_load::BankKeptNotice));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_TRUE(StatusNotice::takePending().isEmpty());
+    w->grab().save("/tmp/vx-startup-notice.png");
 }
 
 TEST_F(LMainStartup, OpacityFromTheStoredPercentage)
