@@ -8,9 +8,9 @@
 class WriteSndView {
 public:
     virtual ~WriteSndView() = default;
-    virtual void setRenTxT(const QByteArray& /*name*/) {}
-    virtual void show() {}
-    virtual void close() {}
+    virtual void setRenTxT(const QByteArray& name) = 0;
+    virtual void show() = 0;
+    virtual void close() = 0;
 };
 
 using WriteSndSlot = ViewSlot<WriteSndView>;

@@ -8,9 +8,9 @@
 class PlaylistView {
 public:
     virtual ~PlaylistView() = default;
-    virtual void AddItem(const QByteArray& /*presetMsg*/, const QByteArray& /*drumMsg*/,
-                         const QByteArray& /*name*/) {}
-    virtual void showWindow() {}
+    virtual void AddItem(const QByteArray& presetMsg, const QByteArray& drumMsg,
+                         const QByteArray& name) = 0;
+    virtual void showWindow() = 0;
 };
 
 using PlaylistSlot = ViewSlot<PlaylistView>;

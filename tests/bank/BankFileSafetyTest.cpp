@@ -1,6 +1,7 @@
 // The user's bank survives a "vxtar3.dat" that the start-up cannot load: it is
 // set aside as "vxtar3.dat.bad" before the quit save writes anything.
 
+#include "support/NullViews.h"
 #include "app/App.h"
 #include "app/AppHooks.h"
 #include "app/Shell.h"
@@ -115,7 +116,7 @@ TEST_F(BankFileSafety, GoodFileIsLoadedAndWrittenBackUnchanged)
 
 TEST_F(BankFileSafety, NoticeWaitsForTheMainWindowOrGoesStraightToIt)
 {
-    struct StatusFake : LMainView {
+    struct StatusFake : NullLMainView {
         void setStatus(const QByteArray& t) override { status = t; }
         QByteArray status;
     } view;
