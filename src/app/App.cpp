@@ -6,7 +6,11 @@
 #include "panels/ParameterModuleState.h"
 #include "protocol/A____A.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+#include <utility>
+#include <vector>
 
 namespace App {
 
@@ -73,6 +77,49 @@ void Event_Close()
     AppHooks::run(A____A::MacX ? AppHooks::KillMidi_OSX : AppHooks::KillMidi_PC);
     AppHooks::run(AppHooks::PreSave_VexoraTarq);
     ReadWriteIni("W");
+}
+
+namespace {
+std::vector<std::pair<QString, std::function<void()>>>& quitSavers()
+{
+    static std::vector<std::pair<QString, std::function<void()>>> s;
+    return s;
+}
+} // namespace
+
+void Quit()
+{
+    Quitting = true;
+    QCoreApplication::exit(0);
+}
+
+void addQuitSaver(const QString& name, std::function<void()> save)
+{
+    for (auto& [n, f] : quitSavers())
+        if (n == name) {
+            f = std::move(save);
+            return;
+        }
+    quitSavers().emplace_back(name, std::move(save));
+}
+
+void removeQuitSaver(const QString& name)
+{
+    std::erase_if(quitSavers(), [&](const auto& e) { return e.first == name; });
+}
+
+void runQuitSavers()
+{
+    // A copy: a saver may close its window, which may remove its entry.
+    const auto savers = quitSavers();
+    for (const auto& [name, save] : savers)
+        if (save) {
+            try {
+                save();
+            } catch (const std::exception& e) {
+                Event_UnhandledException(e.what());
+            }
+        }
 }
 
 bool Event_UnhandledException(const char* what)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace App {
 
@@ -25,6 +26,20 @@ inline int os_type = 0;
 void Event_Open();
 // Quit, after the windows have closed: MIDI, user bank file, settings file.
 void Event_Close();
+
+// True from the moment a quit starts. Windows that hide on close (so that
+// their content survives) close for real while it is set.
+inline bool Quitting = false;
+// The one way to quit: sets Quitting, then leaves the event loop.
+void Quit();
+
+// Windows and stores that save at quit (library, playlist, controller map,
+// converter backups) register here. Qt's quit closes only visible windows,
+// so the shut-down runs every saver, shown or hidden, before Event_Close.
+// A saver of the same name replaces the earlier one.
+void addQuitSaver(const QString& name, std::function<void()> save);
+void removeQuitSaver(const QString& name);
+void runQuitSavers();
 // An error nobody caught: logged, and the program runs on. Always true.
 bool Event_UnhandledException(const char* what);
 // Brings back the main editor window.

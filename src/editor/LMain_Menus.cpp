@@ -1,5 +1,7 @@
 #include "editor/LMain_Menus.h"
 
+#include "app/App.h"
+
 #include "bank/L_File_loadHooks.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
@@ -59,7 +61,7 @@ void addFile(MenuHandlerTable& t)
     t.add("FileSaveCurrentPresetAs", [] { withKeysDisabled(Menus_Module::lmenu_mnuSSNG_Click); });
     t.add("LibraryLibrary", showWindow<LbankSlot>, reachable<LbankSlot>);
     t.add("FilePlaylist", showWindow<PlaylistSlot>, reachable<PlaylistSlot>);
-    t.add("FileQuit", [] { QCoreApplication::exit(0); });
+    t.add("FileQuit", [] { App::Quit(); });
 }
 
 void addEdit(MenuHandlerTable& t)

@@ -15,17 +15,19 @@ QByteArray dump(char type, const QByteArray& payload)
     return kHead + type + payload + char(0xF7);
 }
 
+int byteAt(const QByteArray& m, int i)
+{
+    return i < m.size() ? uchar(m[i]) : 0;
+}
+
 int nib(const QByteArray& m, int i)
 {
     return i + 1 < m.size() ? (uchar(m[i]) + 16 * uchar(m[i + 1])) : -1;
 }
 
-QByteArray systemDefaults()
+// 46 system values packed as the unit does (six groups of 7, then 4).
+QByteArray packSystem(const QByteArray& values)
 {
-    // 46 system values packed as the unit does (six groups of 7, then 4).
-    QByteArray values(46, '\0');
-    values[8] = 1;      // tempo source: drum beat
-    values[10] = 0;     // MIDI channel: all
     QByteArray packed;
     for (int g = 0; g < 46; g += 7) {
         int len = qMin(7, 46 - g), flag = 0;
@@ -37,6 +39,26 @@ QByteArray systemDefaults()
             packed += char(values[g + k] & 0x7F);
     }
     return packed; // 53 bytes
+}
+
+QByteArray unpackSystem(const QByteArray& packed)
+{
+    QByteArray values;
+    for (int g = 0; g < packed.size() && values.size() < 46; g += 8) {
+        const int flag = uchar(packed[g]);
+        for (int k = 0; k < 7 && g + 1 + k < packed.size() && values.size() < 46; ++k)
+            values += char((uchar(packed[g + 1 + k]) & 0x7F) | ((flag >> k) & 1 ? 0x80 : 0));
+    }
+    values.resize(46, '\0');
+    return values;
+}
+
+QByteArray systemDefaults()
+{
+    QByteArray values(46, '\0');
+    values[8] = 1;      // tempo source: drum beat
+    values[10] = 0;     // MIDI channel: all
+    return packSystem(values);
 }
 
 } // namespace
@@ -68,6 +90,7 @@ SimUnit::SimUnit()
     m_outName = m_jack->outputPortName();
     m_ok = true;
     m_thread = std::thread([this] { worker(); });
+    m_clockThread = std::thread([this] { clockLoop(); });
 }
 
 SimUnit::~SimUnit()
@@ -79,6 +102,8 @@ SimUnit::~SimUnit()
     m_cv.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_clockThread.joinable())
+        m_clockThread.join();
     // Close the client before the members its callback uses go away.
     m_jack.reset();
 }
@@ -91,6 +116,43 @@ void SimUnit::onMessage(const QByteArray& msg)
         m_queue.push_back(msg);
     }
     m_cv.notify_all();
+}
+
+void SimUnit::setDrumMachine(bool run)
+{
+    // Called with m_mutex held.
+    if (run == m_drumRun)
+        return;
+    m_drumRun = run;
+    m_cv.notify_all();
+}
+
+void SimUnit::clockLoop()
+{
+    using namespace std::chrono;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_cv.wait(lock, [this] { return m_stop || m_drumRun; });
+        if (m_stop)
+            return;
+        lock.unlock();
+        sendRaw(QByteArray(1, char(0xFA)));
+        lock.lock();
+        auto next = steady_clock::now();
+        while (!m_stop && m_drumRun) {
+            const int bpm = qBound(30, int(byteAt(TARQ_Code_Module::UnPackTarq(m_editDrum), 8)), 250);
+            next += duration_cast<steady_clock::duration>(duration<double>(60.0 / (bpm * 24.0)));
+            lock.unlock();
+            sendRaw(QByteArray(1, char(0xF8)));
+            lock.lock();
+            m_cv.wait_until(lock, next, [this] { return m_stop || !m_drumRun; });
+        }
+        if (m_stop)
+            return;
+        lock.unlock();
+        sendRaw(QByteArray(1, char(0xFC)));
+        lock.lock();
+    }
 }
 
 void SimUnit::worker()
@@ -118,6 +180,13 @@ void SimUnit::answer(const QByteArray& msg)
         std::lock_guard lock(m_mutex);
         if (msg == QByteArray::fromHex("F07E7F0601F7")) {
             reply = identityReply();
+        } else if (msg.size() == 3 && (uchar(msg[0]) & 0xF0) == 0xB0 && msg[1] == 83 && msg[2] == 127) {
+            const int fn = byteAt(unpackSystem(m_system), 45);
+            if (fn == 46)
+                setDrumMachine(true);
+            else if (fn == 47)
+                setDrumMachine(false);
+            return;
         } else if (msg.size() >= 8 && msg.startsWith(kHead) && uchar(msg.back()) == 0xF7) {
             const int type = uchar(msg[6]);
             const int n = nib(msg, 7);
@@ -133,6 +202,18 @@ void SimUnit::answer(const QByteArray& msg)
                     QByteArray v = TARQ_Code_Module::UnPackTarq(m_editDrum);
                     v[par] = char(value);
                     m_editDrum = TARQ_Code_Module::PackTarq(v);
+                } else if (area == 2 && par < 46 && value >= 0) {
+                    QByteArray v = unpackSystem(m_system);
+                    v[par] = char(value);
+                    m_system = packSystem(v);
+                    // Parameters 0 and 1 are the unit's current preset and drum beat.
+                    if (par == 0 && value < 200) {
+                        m_selPreset = value;
+                        m_editPreset = m_presets[value];
+                    } else if (par == 1 && value < 200) {
+                        m_selDrum = value;
+                        m_editDrum = m_drums[value];
+                    }
                 }
                 break;
             }
@@ -226,6 +307,11 @@ QByteArray SimUnit::editPreset() const { SIM_LOCKED_GET(m_editPreset); }
 QByteArray SimUnit::editDrum() const { SIM_LOCKED_GET(m_editDrum); }
 QByteArray SimUnit::system() const { SIM_LOCKED_GET(m_system); }
 QByteArray SimUnit::editPresetValues() const { SIM_LOCKED_GET(TARQ_Code_Module::UnPackTarq(m_editPreset)); }
+QByteArray SimUnit::editDrumValues() const { SIM_LOCKED_GET(TARQ_Code_Module::UnPackTarq(m_editDrum)); }
+QByteArray SimUnit::systemValues() const { SIM_LOCKED_GET(unpackSystem(m_system)); }
+int SimUnit::selectedPreset() const { SIM_LOCKED_GET(m_selPreset); }
+int SimUnit::selectedDrum() const { SIM_LOCKED_GET(m_selDrum); }
+bool SimUnit::drumMachineRunning() const { SIM_LOCKED_GET(m_drumRun); }
 void SimUnit::setFault(Fault f) { std::lock_guard l(m_mutex); m_fault = f; }
 void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_delay = d; }
 std::vector<SimUnit::Traffic> SimUnit::traffic() const { SIM_LOCKED_GET(m_traffic); }

@@ -50,8 +50,18 @@ public:
     QByteArray editPreset() const;
     QByteArray editDrum() const;
     QByteArray system() const;
-    // Unpacked current values of the edit buffers (after parameter changes).
+    // Unpacked current values of the edit buffers and system settings (after
+    // parameter changes).
     QByteArray editPresetValues() const;
+    QByteArray editDrumValues() const;
+    QByteArray systemValues() const;
+    int selectedPreset() const;
+    int selectedDrum() const;
+
+    // The drum machine: controller 83 value 127 starts it while system
+    // parameter 45 is 46 (FA, then 24 clocks a quarter note at the edit drum
+    // beat's tempo) and stops it while that parameter is 47 (FC).
+    bool drumMachineRunning() const;
 
     void setFault(Fault f);
     void setAnswerDelay(std::chrono::milliseconds d);
@@ -82,6 +92,8 @@ private:
     void onMessage(const QByteArray& msg);
     void answer(const QByteArray& msg);
     void worker();
+    void clockLoop();
+    void setDrumMachine(bool run);
 
     bool m_ok = false;
     QString m_inName, m_outName;
@@ -99,4 +111,6 @@ private:
     std::deque<QByteArray> m_queue;
     bool m_stop = false;
     std::thread m_thread;
+    bool m_drumRun = false;
+    std::thread m_clockThread;
 };

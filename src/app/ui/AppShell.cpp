@@ -37,7 +37,7 @@ public:
             QPointer<QWidget> w = qobject_cast<QWidget*>(watched);
             QTimer::singleShot(0, qApp, [w] {
                 if (w && !w->isVisible())
-                    QCoreApplication::quit();
+                    App::Quit();
             });
         }
         return false;
@@ -50,8 +50,11 @@ void shutDown()
     if (done)
         return;
     done = true;
-    // The windows close first and save what they own; then the application's files.
+    App::Quitting = true;
+    // The windows close first; then everything that saves at quit, shown or
+    // hidden; then the application's own files.
     QApplication::closeAllWindows();
+    App::runQuitSavers();
     App::Event_Close();
 }
 

@@ -1,6 +1,8 @@
 // The setup window's controls, creation and closing.
 #include "midi/ui/MIDI_IO.h"
 
+#include "app/App.h"
+
 #include "platform/ui/KeyCodesMBS.h"
 #include "protocol/A____A.h"
 
@@ -209,7 +211,7 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     // On the Windows back end the window (and its MIDI idle tick) stays; it
     // only hides, unless the application is quitting.
-    if (!QCoreApplication::closingDown() && !A____A::MacX) {
+    if (!App::Quitting && !QCoreApplication::closingDown() && !A____A::MacX) {
         event->ignore();
         hide();
         return;

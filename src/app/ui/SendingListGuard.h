@@ -1,0 +1,40 @@
+#pragma once
+
+// Lists whose selection sends to the unit (bank lists, library, playlist,
+// converter) must not change the selection by accident:
+// - a right-click does not select: Qt selects on any press, which would switch
+//   the unit before the context menu's command runs. The guard eats the press
+//   and hands the clicked row (-1 below the rows) to the context handler,
+//   after the press has returned, so a menu never opens inside the event.
+// - no type-ahead search: a typed letter would select (and send) a row. Text
+//   keys go to the letter handler (the computer-keyboard shortcuts) instead;
+//   arrows, Page keys, Home/End, Return and Escape keep their list meaning.
+// Install it on the view; it watches the view and its viewport.
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QAbstractItemView;
+class QKeyEvent;
+
+class SendingListGuard : public QObject {
+    Q_OBJECT
+public:
+    using ContextHandler = std::function<void(int row, const QPoint& globalPos)>;
+    using LetterHandler = std::function<void(const QByteArray& text)>;
+
+    // The guard is a child of the view and goes with it.
+    static SendingListGuard* install(QAbstractItemView* view, ContextHandler onContext,
+                                     LetterHandler onLetter);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SendingListGuard(QAbstractItemView* view, ContextHandler onContext, LetterHandler onLetter);
+
+    QAbstractItemView* m_view;
+    ContextHandler m_onContext;
+    LetterHandler m_onLetter;
+};
