@@ -209,8 +209,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        if (!JackEnv::available())
-            GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+        VX_REQUIRE_JACK();
         MidiClientMBS::setNameTag(JackEnv::uniqueName("-e"));
         unit = std::make_unique<SimUnit>();
         ASSERT_TRUE(unit->ok());
@@ -244,16 +243,10 @@ protected:
         return true;
     }
 
-    // A fresh connection may lose its first messages: ask for the identity
-    // until the unit hears one, then start from a clean record.
+    // The editor's ports are linked to the unit before anything is sent.
     void settle()
     {
-        for (int i = 0; i < 50; ++i) {
-            Midi_Module::Send_sysex(true, bytes("F07E7F0601F7"));
-            if (unit->waitReceived(1, std::chrono::milliseconds(100)))
-                break;
-        }
-        pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        ASSERT_TRUE(unit->waitLinked());
         unit->clearTraffic();
     }
 
@@ -297,7 +290,7 @@ TEST_F(LMainWithUnit, StartsAsksInOrderAndShowsTheUnitsDumpsWithoutSendingBack)
 
     w->show();
     ASSERT_TRUE(pumpUntil([&] { return A____A::GPVal[12] == 64 && heard().size() >= 3; }));
-    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(unit->waitSettled());
     const auto got = heard();
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(hex(got[0]), hex(SystemRequest));
@@ -323,7 +316,7 @@ TEST_F(LMainWithUnit, EditsFromTheWindowReachTheUnitAsExactBytes)
 {
     openWindow();
     pumpUntil([&] { return heard().size() >= 3; });
-    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(unit->waitSettled());
     size_t mark = heard().size();
 
     click(w->canvas("OnOffSw", 3));
