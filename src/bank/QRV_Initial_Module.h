@@ -11,3 +11,10 @@ VexoraTar_ProgPtr Initial_PST();
 VexoraTar_SeqPtr Initial_SEQ();
 
 } // namespace QRV_Initial_Module
+
+namespace QRV_Initial_Module {
+
+// The default library category names, written only where a name is empty.
+void InitCat();
+
+} // namespace QRV_Initial_Module

@@ -17,6 +17,17 @@ public:
     virtual void setLbGridEnabled(bool enabled) = 0;
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;
+
+    // Name label of a category: bold or regular, in points.
+    virtual void setCatLabelFont(int cat, bool bold, int pointSize) = 0;
+    // Top edge of the arrow that marks the current category.
+    virtual void setCatArrTop(int top) = 0;
+    // Count label of a category ("-" or "(n)").
+    virtual void setCatCount(int cat, const QByteArray& text) = 0;
+    virtual void setLbGridVisible(bool visible) = 0;
+    // The store changed: the list reads the current category afresh, no row selected.
+    virtual void reloadLbGrid() = 0;
+    virtual void setLbGridHeight(int height, bool scrollBar) = 0;
 };
 
 using LbankSlot = ViewSlot<LbankView>;

@@ -1,6 +1,22 @@
 #include "library/Tarq_Lib_Module.h"
 
+#include "app/Shell.h"
+#include "protocol/TARQ_MIDI_Module.h"
+
 namespace Tarq_Lib_Module {
+
+namespace detail {
+void resetDefaultFileState();
+}
+
+void resetAll()
+{
+    for (auto& cat : TARQ_LIB)
+        for (auto& e : cat)
+            e.reset();
+    LIB_SIZE.fill(0);
+    detail::resetDefaultFileState();
+}
 
 QByteArray NameStr(const QByteArray& name, int n)
 {
@@ -9,6 +25,37 @@ QByteArray NameStr(const QByteArray& name, int n)
     if (name.size() >= n)
         return name.left(n);
     return name + QByteArray(n - name.size(), ' ');
+}
+
+bool Libra_CheckYes()
+{
+    for (int c = 0; c < CategoryCount; ++c)
+        if (LIB_SIZE[c] > 0)
+            return true;
+    Shell::MsgBox(QStringLiteral("Nothing in the Library!"));
+    return false;
+}
+
+bool hasRoom(int c, int n)
+{
+    return c >= 0 && c < CategoryCount && n >= 0 && LIB_SIZE[c] + n <= CategoryCapacity;
+}
+
+void refuseFull()
+{
+    // A capture completes inside a MIDI dispatch; the box waits until it ends.
+    TARQ_MIDI_Module::afterDispatch([] { Shell::MsgBox(QString::fromLatin1(FullMessage)); });
+}
+
+Tarq_ProgPtr copyEntry(const Tarq_Prog& e, int c)
+{
+    auto n = std::make_shared<Tarq_Prog>();
+    n->Data = e.Data;
+    n->Name = e.Name;
+    n->DataDr = e.DataDr;
+    n->NameDr = e.NameDr;
+    n->Cat = c;
+    return n;
 }
 
 } // namespace Tarq_Lib_Module

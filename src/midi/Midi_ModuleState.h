@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <array>
+
 namespace Midi_Module {
 
 inline int MIDI_IN_NUMBER = -1;
@@ -25,5 +27,8 @@ inline bool BarPosONF = false;
 inline bool BarPosOND = false;
 inline bool BarPosONDm = false;
 inline bool BarPosONFm = false;
+// Left x of each step's marker in the filter sequencer's play strip; its
+// window fills it when it opens.
+inline std::array<int, 32> FSngPos{};
 
 } // namespace Midi_Module

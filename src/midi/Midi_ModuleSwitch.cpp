@@ -72,6 +72,9 @@ void Seq_Start_Stop(int type)
     case 11:
         SongPos = 0;
         showRunnerS(true);
+        // A stop hid the filter sequencer's strip; the next start brings it back.
+        if (auto* f = SeqFltSlot::peek())
+            f->setRunner1Visible(true);
         L_Menu_Module::ParLedSeqOn = 1;
         showDrumLeds(true);
         break;

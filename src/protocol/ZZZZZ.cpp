@@ -8,6 +8,11 @@ namespace ZZZZZ {
 
 bool Save_File(const QString& path, const QByteArray& data)
 {
+    return Save_FileWith(path, [&data](QIODevice& out) { return out.write(data) == data.size(); });
+}
+
+bool Save_FileWith(const QString& path, const std::function<bool(QIODevice&)>& body)
+{
     if (path.isEmpty())
         return false;
     QSaveFile f(path);
@@ -18,7 +23,7 @@ bool Save_File(const QString& path, const QByteArray& data)
         f.cancelWriting();
         return false;
     }
-    if (f.write(data) != data.size()) {
+    if (!body(f)) {
         f.cancelWriting();
         return false;
     }

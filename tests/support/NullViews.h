@@ -128,6 +128,12 @@ public:
     void setLbGridEnabled(bool) override {}
     void showWindow() override {}
     void hideWindow() override {}
+    void setCatLabelFont(int, bool, int) override {}
+    void setCatArrTop(int) override {}
+    void setCatCount(int, const QByteArray&) override {}
+    void setLbGridVisible(bool) override {}
+    void reloadLbGrid() override {}
+    void setLbGridHeight(int, bool) override {}
 };
 
 class NullCntSetupView : public CntSetupView {

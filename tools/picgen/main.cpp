@@ -3,6 +3,7 @@
 #include "ControlArt.h"
 #include "KnobArt.h"
 #include "LedArt.h"
+#include "SeqArt.h"
 #include "SkinArt.h"
 #include "SplashArt.h"
 
@@ -102,5 +103,6 @@ int main(int argc, char** argv)
     ok &= SkinArt::write(dir);
     ok &= SplashArt::write(dir);
     ok &= ControlArt::write(dir);
+    ok &= SeqArt::write(dir);
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "app/ui/ShellDialogs.h"
 #include "editor/ui/LMain.h"
 #include "editor/ui/MenuLMain.h"
+#include "filterseq/ui/SeqFlt.h"
 #include "bank/L_File_loadHooks.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -66,6 +67,7 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    SeqFlt::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();
         w->show();
