@@ -43,7 +43,9 @@ void Save_Vexora_SinglePresetAs(const QByteArray& msg);
 bool Save_Vexora_SinglePreset(const QString& path, const QByteArray& msg);
 void Load_Vexora_SinglePresetAs();
 // Loads, sends to the edit buffer and shows the preset. False (and "File not
-// loaded" on the status line) when the file holds no clean preset message.
+// loaded" on the status line) when the file holds no clean preset message or
+// is larger than MaxSinglePresetFile (then it is not read).
+inline constexpr qint64 MaxSinglePresetFile = 1024 * 1024;
 bool Load_Vexora_SinglePreset(const QString& path);
 // The preset message in a file's bytes (from its first F0), or "" when it is
 // not exactly one generation-3 preset message with clean data.

@@ -9,6 +9,8 @@
 #include "protocol/ZZZZZ.h"
 #include "protocol/ZZZZZ_Senders.h"
 
+#include <QFileInfo>
+
 namespace L_File_load {
 
 namespace {
@@ -66,7 +68,9 @@ QByteArray singlePresetMessage(const QByteArray& file)
 
 bool Load_Vexora_SinglePreset(const QString& path)
 {
-    const QByteArray msg = singlePresetMessage(QRV_FileM_Module::Load_File(path));
+    // A dropped file can be anything: a big one is not read at all.
+    const bool tooBig = QFileInfo(path).size() > MaxSinglePresetFile;
+    const QByteArray msg = tooBig ? QByteArray() : singlePresetMessage(QRV_FileM_Module::Load_File(path));
     if (msg.isEmpty()) {
         status("File not loaded");
         return false;

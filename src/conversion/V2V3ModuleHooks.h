@@ -15,3 +15,16 @@ void plainMidiExclRecV2(const QByteArray& msg);
 inline std::function<void(const QByteArray& msg)> MidiExclRecV2 = plainMidiExclRecV2;
 
 } // namespace V2V3Module::hooks
+
+#include "protocol/VexoraTar_Prog.h"
+#include "protocol/VexoraTar_Seq.h"
+
+namespace V2V3Module::hooks {
+
+// The converted preset or drum beat the converter's context menu was opened
+// on (row V2V3.popprog of its V3 grid), for the write dialog's OK while V3A
+// is set; nullptr when there is none. The converter installs them.
+inline std::function<VexoraTar_ProgPtr()> popPresetV3;
+inline std::function<VexoraTar_SeqPtr()> popDrumV3;
+
+} // namespace V2V3Module::hooks

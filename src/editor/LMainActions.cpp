@@ -2,6 +2,7 @@
 
 #include "bank/L_File_load.h"
 #include "editor/LMainRules.h"
+#include "editor/Menus_Module.h"
 #include "panels/ParameterModule.h"
 #include "params/ParameterMap.h"
 #include "params/Tarq_Functions_3.h"
@@ -148,8 +149,7 @@ bool unitButton(int index)
         TARQ_MIDI_Module::Dump_Reqest(10, 0);
         return true;
     case 7:
-        A____A::WRTYPE = 2;
-        requestPreset();
+        Menus_Module::requestWrite(2);
         return true;
     default:
         return false;

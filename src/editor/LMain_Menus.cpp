@@ -91,10 +91,7 @@ void addEdit(MenuHandlerTable& t)
               canPaste);
     }
 
-    t.add("EditWrite", [] {
-        A____A::WRTYPE = 2;
-        TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
-    });
+    t.add("EditWrite", Menus_Module::Lmenu_mnuWritePreset);
     t.add("EditSystemSettings", Menus_Module::Lmenu_mnuSystem, reachable<SystemWSlot>);
     t.add("EditFilterSequence", [] {
               if (auto* w = SeqFltSlot::get())

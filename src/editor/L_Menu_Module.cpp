@@ -7,6 +7,7 @@
 #include "drumbeat/LSeqView.h"
 #include "library/LbankView.h"
 #include "midi/MidiIOView.h"
+#include "editor/Menus_Module.h"
 #include "editor/TransportSeam.h"
 #include "panels/ParameterModule.h"
 #include "params/ParameterMap.h"
@@ -93,14 +94,8 @@ void plainEntry(int key)
         if (auto* w = MidiIOSlot::get())
             w->showWindow();
         break;
-    case F3:
-        A____A::WRTYPE = 2;
-        TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
-        break;
-    case F4:
-        A____A::WRTYPE = 3;
-        TARQ_MIDI_Module::Dump_Reqest(12, A____A::Cur_SEQ);
-        break;
+    case F3: Menus_Module::requestWrite(2); break;
+    case F4: Menus_Module::requestWrite(3); break;
     case F5:
         if (auto* w = LSeqSlot::get())
             w->showWindow();

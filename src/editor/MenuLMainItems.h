@@ -11,6 +11,9 @@
 
 namespace MenuLMainItems {
 
+// The editor's web page, which the Help menus of the main and library windows open.
+inline constexpr const char* EditorWebPageUrl = "https://www.glimmerock.example/vexoratarq3se";
+
 enum class Kind {
     Title,       // top-level menu
     Submenu,     // header of a submenu

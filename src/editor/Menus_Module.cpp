@@ -5,9 +5,11 @@
 #include "bank/L_File_loadHooks.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
+#include "bank/WriteSndView.h"
 #include "filterseq/SeqFltView.h"
 #include "midi/MidiIOView.h"
 #include "protocol/A____A.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/LProg_Module.h"
 #include "protocol/Module1.h"
 #include "protocol/TARQ_Code_Module.h"
@@ -25,11 +27,18 @@ namespace Menus_Module {
 namespace {
 
 constexpr int PresetEdit = 10;
+constexpr int DrumEdit = 12;
 constexpr int PresetBytes = 74;
+constexpr int DrumBytes = 51;
 
 bool sendable(const VexoraTar_ProgPtr& p)
 {
     return p && p->Data.size() == PresetBytes;
+}
+
+bool sendable(const VexoraTar_SeqPtr& s)
+{
+    return s && s->Data.size() == DrumBytes;
 }
 
 // COPYPAR has one entry per template kind 0..9.
@@ -66,10 +75,26 @@ void Lmenu_mnuCopy_Click()
     TARQ_MIDI_Module::Dump_Reqest(PresetEdit, A____A::Cur_PST);
 }
 
+void requestWrite(int kind)
+{
+    if (kind != 2 && kind != 3)
+        return;
+    A____A::WRTYPE = kind;
+    // Without the answer the request lapses; an open write dialog keeps its own kind.
+    CaptureExpiry::arm(WriteSndView::CaptureKey, [] {
+        A____A::WRTYPE = 0;
+        if (auto* w = WriteSndSlot::peek())
+            A____A::WRTYPE = w->kind();
+    });
+    if (kind == 2)
+        TARQ_MIDI_Module::Dump_Reqest(PresetEdit, A____A::Cur_PST);
+    else
+        TARQ_MIDI_Module::Dump_Reqest(DrumEdit, A____A::Cur_SEQ);
+}
+
 void Lmenu_mnuWritePreset()
 {
-    A____A::WRTYPE = 2;
-    TARQ_MIDI_Module::Dump_Reqest(PresetEdit, A____A::Cur_PST);
+    requestWrite(2);
 }
 
 void lmenu_mnuSSNG_Click()
@@ -92,24 +117,50 @@ void Lmenu_mnuPaste_Click()
         ZZZZZ::Send_Edit_Preset(*A____A::COPY_PRG);
 }
 
-void Lmenu_mnuPopCopy_Click()
+void Lmenu_mnuPopCopy_Click(int slot)
 {
-    if (const auto slot = A____A::presetAt(A____A::Cur_PST))
-        Module1::copy_program_from(*slot);
+    if (const auto rec = A____A::presetAt(slot))
+        Module1::copy_program_from(*rec);
 }
 
-void Lmenu_mnuPopPaste_Click()
+void Lmenu_mnuPopPaste_Click(int slot)
 {
-    const auto& clip = A____A::COPY_PRG;
+    const auto clip = A____A::COPY_PRG;
     if (sendable(clip))
-        ZZZZZ::Send_Write_Preset(clip->Data, A____A::Cur_PST, clip->Name);
+        ZZZZZ::Send_Write_Preset(clip->Data, slot, clip->Name);
 }
 
-void Lmenu_mnuPopSend_Click()
+void Lmenu_mnuPopSend_Click(int slot)
 {
-    const auto slot = A____A::presetAt(A____A::Cur_PST);
-    if (sendable(slot))
-        ZZZZZ::Send_Edit_Preset(*slot);
+    const auto rec = A____A::presetAt(slot);
+    if (sendable(rec))
+        ZZZZZ::Send_Edit_Preset(*rec);
+}
+
+void LmenuS_mnuPopCopy_Click(int slot)
+{
+    const auto rec = A____A::drumAt(slot);
+    if (!rec)
+        return;
+    if (!A____A::COPY_SEQ)
+        A____A::COPY_SEQ = std::make_shared<VexoraTar_Seq>();
+    A____A::COPY_SEQ->Data = rec->Data;
+    A____A::COPY_SEQ->Name = rec->Name;
+    A____A::COPY_SEQ->NX = rec->NX;
+}
+
+void LmenuS_mnuPopPaste_Click(int slot)
+{
+    const auto clip = A____A::COPY_SEQ;
+    if (sendable(clip))
+        ZZZZZ::Send_Write_Drum(clip->Data, slot, clip->Name);
+}
+
+void LmenuS_mnuPopSend_Click(int slot)
+{
+    const auto rec = A____A::drumAt(slot);
+    if (sendable(rec))
+        ZZZZZ::Send_Edit_Drum(*rec);
 }
 
 void Lmenu_mnuTrnC_Click()

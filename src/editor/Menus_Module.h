@@ -26,12 +26,23 @@ void Lmenu_mnuWritePreset();
 void lmenu_mnuSSNG_Click();
 void Lmenu_mnuRecC_Click();
 
-// Preset clipboard, bank slot and edit buffer.
+// The write commands (Write Preset, the write buttons, F3, F4): WRTYPE = kind
+// (2 preset, 3 drum beat) and the edit buffer of that kind is requested; the
+// request expires after CaptureExpiry::TimeoutMs without the answer.
+void requestWrite(int kind);
+
+// Preset clipboard, bank slot and edit buffer. The context-menu commands act
+// on the slot the menu was opened on, which need not be the current one.
 void Lmenu_mnuPaste_Click();
-void Lmenu_mnuPopCopy_Click();
-void Lmenu_mnuPopPaste_Click();
-void Lmenu_mnuPopSend_Click();
+void Lmenu_mnuPopCopy_Click(int slot);
+void Lmenu_mnuPopPaste_Click(int slot);
+void Lmenu_mnuPopSend_Click(int slot);
 void Lmenu_mnuTrnC_Click();
+
+// The same three for a user drum beat (drum-beat bank window, drum beat editor's list).
+void LmenuS_mnuPopCopy_Click(int slot);
+void LmenuS_mnuPopPaste_Click(int slot);
+void LmenuS_mnuPopSend_Click(int slot);
 
 // Parameter groups of kind A____A::COPYPARTYPE (0 effect, 2 amp, 3 delay, 9 steps).
 void Lmenu_mnuCopyPar_Click();

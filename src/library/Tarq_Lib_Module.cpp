@@ -47,6 +47,33 @@ void refuseFull()
     TARQ_MIDI_Module::afterDispatch([] { Shell::MsgBox(QString::fromLatin1(FullMessage)); });
 }
 
+namespace {
+bool sevenBit(const QByteArray& d, int len)
+{
+    if (d.size() != len)
+        return false;
+    for (char b : d)
+        if (static_cast<unsigned char>(b) >= 0x80)
+            return false;
+    return true;
+}
+} // namespace
+
+bool hasPresetPart(const Tarq_Prog& e)
+{
+    return sevenBit(e.Data, 74);
+}
+
+bool drumDataValid(const Tarq_Prog& e)
+{
+    return sevenBit(e.DataDr, 51);
+}
+
+bool hasDrumPart(const Tarq_Prog& e)
+{
+    return drumDataValid(e) && e.DataDr.count('\0') != 51;
+}
+
 Tarq_ProgPtr copyEntry(const Tarq_Prog& e, int c)
 {
     auto n = std::make_shared<Tarq_Prog>();

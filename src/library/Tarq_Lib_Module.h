@@ -47,6 +47,13 @@ bool hasRoom(int c, int n);
 // Tells the user the category is full; the box opens after any MIDI dispatch.
 void refuseFull();
 
+// A preset part the unit can take: 74 bytes, each below 80h.
+bool hasPresetPart(const Tarq_Prog& e);
+// Drum-beat data the unit can take: 51 bytes, each below 80h.
+bool drumDataValid(const Tarq_Prog& e);
+// A drum part to send: valid drum data that is not 51 zero bytes.
+bool hasDrumPart(const Tarq_Prog& e);
+
 // A new entry with copies of the four fields of e and Cat = c.
 Tarq_ProgPtr copyEntry(const Tarq_Prog& e, int c);
 

@@ -11,6 +11,7 @@
 #include "params/ShortNames.h"
 #include "params/Tarq_Functions_3.h"
 #include "protocol/A____A.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
 #include "protocol/LProg_Module.h"
 #include "protocol/Module1.h"
@@ -31,6 +32,8 @@ QByteArray nameOf(const std::shared_ptr<Rec>& r)
 void openWriteDialog(const QByteArray& packed, const QByteArray& name)
 {
     A____A::WriteStr = packed;
+    // The answer came: the request stays until OK or Cancel of the dialog.
+    CaptureExpiry::disarm(WriteSndView::CaptureKey);
     if (auto* w = WriteSndSlot::get()) {
         w->setRenTxT(name);
         w->show();

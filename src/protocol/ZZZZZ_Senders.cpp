@@ -6,6 +6,7 @@
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "protocol/A____A.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
 #include "protocol/MidiOut.h"
 #include "protocol/Sysex.h"
@@ -49,6 +50,19 @@ bool isSlot(int slot)
 {
     return slot >= 0 && slot < 200;
 }
+
+bool storable(const QByteArray& data, int size, int slot)
+{
+    if (!isSlot(slot) || data.size() != size)
+        return false;
+    for (char c : data)
+        if (!Sysex::isData(uchar(c)))
+            return false;
+    return true;
+}
+
+constexpr int PresetBytes = 74;
+constexpr int DrumBytes = 51;
 
 // The bank slot's record, made when the slot was still empty.
 template <typename Rec>
@@ -114,58 +128,66 @@ void Send_Edit_DrumV3(const VexoraTar_Seq& rec)
     TARQ_MIDI_Module::MidiExclRec(loadDrum(rec));
 }
 
-void Send_Write_Preset(const QByteArray& data, int slot, const QByteArray& name)
+bool Send_Write_Preset(const QByteArray& data, int slot, const QByteArray& name)
 {
-    if (!isSlot(slot))
-        return;
+    if (!storable(data, PresetBytes, slot))
+        return false;
     A____A::Cur_PST = slot;
     storePresetSlot(data, slot, name);
     Disp_PST_Name();
     selectAndStorePreset(slot, data);
+    return true;
 }
 
-void Send_Write_Drum(const QByteArray& data, int slot, const QByteArray& name)
+bool Send_Write_Drum(const QByteArray& data, int slot, const QByteArray& name)
 {
-    if (!isSlot(slot))
-        return;
+    if (!storable(data, DrumBytes, slot))
+        return false;
     A____A::Cur_SEQ = slot;
     storeDrumSlot(data, slot, name);
     Disp_DRM_Name();
     selectAndStoreDrum(slot, data);
+    return true;
 }
 
-void Send_Write_PresetV3(const QByteArray& data, int slot, const QByteArray& name)
+bool Send_Write_PresetV3(const QByteArray& data, int slot, const QByteArray& name)
 {
-    if (!isSlot(slot))
-        return;
+    if (!storable(data, PresetBytes, slot))
+        return false;
     storePresetSlot(data, slot, name);
     if (A____A::PstBn_Win)
         if (auto* b = PstBnSlot::peek())
             b->setPrGridName(slot, name);
     A____A::Cur_PST = slot;
     selectAndStorePreset(slot, data);
+    return true;
 }
 
-void Send_Write_DrumV3(const QByteArray& data, int slot, const QByteArray& name)
+bool Send_Write_DrumV3(const QByteArray& data, int slot, const QByteArray& name)
 {
-    if (!isSlot(slot))
-        return;
+    if (!storable(data, DrumBytes, slot))
+        return false;
     storeDrumSlot(data, slot, name);
     if (auto* l = LSeqSlot::get())
         l->setPrGridName(slot, name);
     A____A::Cur_SEQ = slot;
     selectAndStoreDrum(slot, data);
+    return true;
 }
 
-void WRITE_TO_TARQ(int slot, const QByteArray& name)
+bool WRITE_TO_TARQ(int slot, const QByteArray& name)
 {
-    if (A____A::WRTYPE == 2)
-        Send_Write_Preset(A____A::WriteStr, slot, name);
-    else if (A____A::WRTYPE == 3)
-        Send_Write_Drum(A____A::WriteStr, slot, name);
+    // Data of the other kind (WRTYPE changed after the dump) is refused here,
+    // and the dialog stays so that the write never looks done.
+    if (A____A::WRTYPE == 2 && !Send_Write_Preset(A____A::WriteStr, slot, name))
+        return false;
+    if (A____A::WRTYPE == 3 && !Send_Write_Drum(A____A::WriteStr, slot, name))
+        return false;
     A____A::WRTYPE = 0;
+    CaptureExpiry::disarm(WriteSndView::CaptureKey);
     if (auto* w = WriteSndSlot::peek())
         w->close();
+    return true;
 }
 
 void Disp_PST_Name()

@@ -87,6 +87,24 @@ TEST(ListCells, LightListHasBlackRowsWithWhiteTextAndADarkSelection)
     EXPECT_FALSE(p.hasTextIn(1, Qt::white));
 }
 
+TEST(ListCells, SeveralSelectedRowsMarkTheTopmostWhateverTheClickOrder)
+{
+    PaintedList p(paletteWithWindow(QColor(0xef, 0xef, 0xef), Qt::white), -1);
+    p.list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    p.list.item(2)->setSelected(true);
+    p.list.item(1)->setSelected(true);
+    p.shot = p.list.grab().toImage();
+    EXPECT_TRUE(p.hasTextIn(1, Qt::black)) << "row 1 is the topmost selected row";
+    EXPECT_FALSE(p.hasTextIn(1, Qt::white));
+    EXPECT_TRUE(p.hasTextIn(2, Qt::white)) << "further selected rows keep white text";
+    EXPECT_FALSE(p.hasTextIn(2, Qt::black));
+
+    // The next paint sees a changed selection.
+    p.list.item(1)->setSelected(false);
+    p.shot = p.list.grab().toImage();
+    EXPECT_TRUE(p.hasTextIn(2, Qt::black));
+}
+
 TEST(ListCells, DarkListKeepsItsOwnBackground)
 {
     const QColor base(0x3a, 0x3a, 0x40);

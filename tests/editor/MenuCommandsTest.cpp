@@ -28,10 +28,10 @@ TEST_F(MenuCommands, PastePresetNeedsAFullClipboard)
     Lmenu_mnuPaste_Click();
     A____A::COPY_PRG->Data = packedPreset(3).left(73);
     Lmenu_mnuPaste_Click();
-    Lmenu_mnuPopPaste_Click();
+    Lmenu_mnuPopPaste_Click(A____A::Cur_PST);
     A____A::COPY_PRG.reset();
     Lmenu_mnuPaste_Click();
-    Lmenu_mnuPopPaste_Click();
+    Lmenu_mnuPopPaste_Click(A____A::Cur_PST);
     EXPECT_TRUE(rec.sent.empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(MenuCommands, EveryPresetRequestIsTheSameMessage)
 TEST_F(MenuCommands, ContextMenuCopyPasteAndSend)
 {
     A____A::Cur_PST = 7;
-    Lmenu_mnuPopCopy_Click();
+    Lmenu_mnuPopCopy_Click(7);
     EXPECT_TRUE(rec.sent.empty());
     EXPECT_EQ(A____A::COPY_PRG->Data, packedPreset(7));
     EXPECT_EQ(A____A::COPY_PRG->Name, "Bank preset 7");
@@ -97,8 +97,7 @@ TEST_F(MenuCommands, ContextMenuCopyPasteAndSend)
     A____A::TARQ_PRG[7]->Data = packedPreset(99);
     EXPECT_EQ(A____A::COPY_PRG->Data, packedPreset(7));
 
-    A____A::Cur_PST = 150;
-    Lmenu_mnuPopPaste_Click();
+    Lmenu_mnuPopPaste_Click(150);
     const QByteArray store = QByteArray::fromHex("F0000137030102") + packedPreset(7) + char(0xF7);
     EXPECT_EQ(hexAll(rec.messages()),
               hexAll({QByteArray::fromHex("F00001370301090609F7"), store}));
@@ -107,15 +106,13 @@ TEST_F(MenuCommands, ContextMenuCopyPasteAndSend)
     EXPECT_EQ(A____A::Cur_PST, 150);
 
     rec.clear();
-    A____A::Cur_PST = 20;
-    Lmenu_mnuPopSend_Click();
+    Lmenu_mnuPopSend_Click(20);
     ASSERT_FALSE(rec.sent.empty());
     EXPECT_EQ(hex(rec.sent[0].bytes), hex(editMessage(packedPreset(20))));
 
     rec.clear();
     A____A::TARQ_PRG[21]->Data.chop(1);
-    A____A::Cur_PST = 21;
-    Lmenu_mnuPopSend_Click();
+    Lmenu_mnuPopSend_Click(21);
     EXPECT_TRUE(rec.sent.empty());
 }
 

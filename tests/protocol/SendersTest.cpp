@@ -131,6 +131,22 @@ TEST_F(Senders, WriteDialogOk)
     EXPECT_EQ(A____A::TARQ_SEQ[20]->Name, "From dialog");
 }
 
+TEST_F(Senders, RefusedWriteKeepsTheRequestAndTheDialog)
+{
+    // OK after WRTYPE moved to drum beats while WriteStr still holds a preset.
+    A____A::WRTYPE = 3;
+    A____A::WriteStr = packedPreset(951);
+    EXPECT_FALSE(ZZZZZ::WRITE_TO_TARQ(30, "Mixed"));
+    EXPECT_TRUE(rec.sent.empty());
+    EXPECT_EQ(A____A::WRTYPE, 3);
+    EXPECT_EQ(writeSnd.closed, 0);
+    A____A::WriteStr = packedDrum(951);
+    EXPECT_TRUE(ZZZZZ::WRITE_TO_TARQ(30, "Mixed"));
+    EXPECT_EQ(A____A::WRTYPE, 0);
+    EXPECT_EQ(writeSnd.closed, 1);
+    EXPECT_EQ(A____A::TARQ_SEQ[30]->Data, packedDrum(951));
+}
+
 TEST_F(Senders, SlotsOutsideTheBankAndBrokenDataAreRefused)
 {
     for (int slot : {-1, 200, 4000}) {
@@ -141,14 +157,25 @@ TEST_F(Senders, SlotsOutsideTheBankAndBrokenDataAreRefused)
     EXPECT_EQ(A____A::Cur_PST, 0);
     EXPECT_EQ(A____A::TARQ_PRG[200], nullptr);
 
-    // A byte that would end the SysEx early never goes out; the mirror still
-    // takes what the caller asked for.
+    // A byte that would end the SysEx early, or data of the wrong size (the
+    // other kind's, a cut one), is refused whole: nothing sent, slot and
+    // current slot untouched.
     QByteArray broken = packedPreset(2);
     broken[10] = char(0xF7);
-    ZZZZZ::Send_Write_Preset(broken, 8, "Broken");
-    ASSERT_EQ(rec.sent.size(), 1u);
-    EXPECT_EQ(uchar(rec.sent[0].bytes[6]), 0x09);
-    EXPECT_EQ(A____A::TARQ_PRG[8]->Data, broken);
+    const QByteArray before = A____A::TARQ_PRG[8] ? A____A::TARQ_PRG[8]->Data : QByteArray();
+    EXPECT_FALSE(ZZZZZ::Send_Write_Preset(broken, 8, "Broken"));
+    EXPECT_FALSE(ZZZZZ::Send_Write_Preset(packedDrum(2), 8, "Drum data"));
+    EXPECT_FALSE(ZZZZZ::Send_Write_Drum(packedPreset(2), 8, "Preset data"));
+    EXPECT_FALSE(ZZZZZ::Send_Write_Drum(packedDrum(2).left(50), 8, "Short"));
+    EXPECT_FALSE(ZZZZZ::Send_Write_PresetV3(broken, 8, "Broken"));
+    EXPECT_FALSE(ZZZZZ::Send_Write_DrumV3(packedPreset(2), 8, "Preset data"));
+    EXPECT_TRUE(rec.sent.empty());
+    EXPECT_EQ(A____A::Cur_PST, 0);
+    EXPECT_EQ(A____A::Cur_SEQ, 0);
+    EXPECT_EQ(A____A::TARQ_PRG[8] ? A____A::TARQ_PRG[8]->Data : QByteArray(), before);
+    EXPECT_TRUE(ZZZZZ::Send_Write_Preset(packedPreset(2), 8, "Fine"));
+    EXPECT_EQ(rec.sent.size(), 2u);
+    rec.clear();
 
     rec.clear();
     VexoraTar_Prog arg;

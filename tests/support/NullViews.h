@@ -61,6 +61,8 @@ public:
     void setRenTxT(const QByteArray&) override {}
     void show() override {}
     void close() override {}
+    void setV3A(bool) override {}
+    int kind() const override { return 0; }
 };
 
 class NullLSeqView : public LSeqView {

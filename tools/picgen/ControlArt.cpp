@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <cstdio>
 
@@ -134,6 +135,47 @@ QImage largeLed(Lit state)
     return big.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
 }
 
+// The library's move button icon: a red arrow pointing left at the category
+// column, 16 x 10, white where clear (the program masks white away). Its soft
+// edge is laid over a button face grey.
+QImage arrowRedLeft()
+{
+    constexpr int W = 16, H = 10;
+    QImage big(W * Oversample, H * Oversample, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(Oversample, Oversample);
+        QPainterPath arrow;
+        arrow.moveTo(0.8, 5.0);
+        arrow.lineTo(6.6, 0.6);
+        arrow.lineTo(6.6, 3.2);
+        arrow.lineTo(15.2, 3.2);
+        arrow.lineTo(15.2, 6.8);
+        arrow.lineTo(6.6, 6.8);
+        arrow.lineTo(6.6, 9.4);
+        arrow.closeSubpath();
+        QLinearGradient body(0, 0, 0, H);
+        body.setColorAt(0.0, QColor(0xff, 0x6a, 0x5a));
+        body.setColorAt(0.5, QColor(0xd8, 0x1e, 0x14));
+        body.setColorAt(1.0, QColor(0x8e, 0x0c, 0x08));
+        p.setPen(QPen(QColor(0x5a, 0x06, 0x04), 0.7));
+        p.setBrush(body);
+        p.drawPath(arrow);
+    }
+    const QImage art = big.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor face(0xe4, 0xe4, 0xe4);
+    QImage out(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const QColor c = art.pixelColor(x, y);
+            out.setPixelColor(x, y, c.alpha() < 60 ? QColor(Qt::white)
+                                                    : mix(face, QColor(c.red(), c.green(), c.blue()), c.alphaF()));
+        }
+    return out;
+}
+
 bool save(const QImage& img, const QDir& dir, const QString& name)
 {
     if (img.save(dir.filePath(name), "BMP"))
@@ -152,6 +194,7 @@ bool write(const QDir& dir)
     ok &= save(largeLed(Lit::On), dir, QStringLiteral("IRedLg1.bmp"));
     ok &= save(largeLed(Lit::Pressed), dir, QStringLiteral("IRedLg2.bmp"));
     ok &= save(LedArt::led(QColor(0x9c, 0xff, 0x2e), LedArt::State::Pressed), dir, QStringLiteral("IledGx2.bmp"));
+    ok &= save(arrowRedLeft(), dir, QStringLiteral("ArrowRedLeft.bmp"));
     return ok;
 }
 

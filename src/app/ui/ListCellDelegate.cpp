@@ -7,9 +7,31 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include <functional>
+
+namespace {
+
+// Watches a viewport for its paints; the delegate's own event filter is for editors.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QObject* parent, std::function<void()> onPaint) : QObject(parent), m_onPaint(std::move(onPaint)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+} // namespace
+
 ListCellDelegate::ListCellDelegate(QObject* parent, int rowHeight)
     : QStyledItemDelegate(parent), m_rowHeight(rowHeight)
 {
+    m_paintWatch = new PaintWatch(this, [this] { m_cacheValid = false; });
 }
 
 int ListCellDelegate::selectedRowOf(const QStyleOptionViewItem& option)
@@ -17,8 +39,33 @@ int ListCellDelegate::selectedRowOf(const QStyleOptionViewItem& option)
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     if (!view || !view->selectionModel())
         return -1;
-    const QModelIndexList rows = view->selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    // The ranges, not every selected cell: a list with all its rows selected
+    // is one range.
+    int top = -1;
+    for (const QItemSelectionRange& r : view->selectionModel()->selection())
+        if (top < 0 || r.top() < top)
+            top = r.top();
+    return top;
+}
+
+int ListCellDelegate::cachedSelectedRow(const QStyleOptionViewItem& option) const
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view)
+        return selectedRowOf(option);
+    QWidget* viewport = view->viewport();
+    if (viewport != m_cacheViewport) {
+        if (m_cacheViewport)
+            m_cacheViewport->removeEventFilter(m_paintWatch);
+        m_cacheViewport = viewport;
+        viewport->installEventFilter(m_paintWatch);
+        m_cacheValid = false;
+    }
+    if (!m_cacheValid) {
+        m_cacheRow = selectedRowOf(option);
+        m_cacheValid = true;
+    }
+    return m_cacheRow;
 }
 
 void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -28,7 +75,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     initStyleOption(&opt, index);
     const QPalette& pal = option.widget ? option.widget->palette() : QApplication::palette();
     Migration_Module::List_CellBack(*painter, opt.rect, pal);
-    Migration_Module::List_CellText(opt, index.row(), selectedRowOf(option), index.column());
+    Migration_Module::List_CellText(opt, index.row(), cachedSelectedRow(option), index.column());
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
 }

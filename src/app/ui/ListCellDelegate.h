@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 // Paints the cells of a list view with the program's dark-list look, then lets
@@ -14,9 +15,16 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // The single selected row of the view that option belongs to, or -1.
+    // The topmost selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
 
 private:
+    // selectedRowOf, looked up once per paint of the view's viewport.
+    int cachedSelectedRow(const QStyleOptionViewItem& option) const;
+
     int m_rowHeight = 0;
+    QObject* m_paintWatch = nullptr; // tells each new paint of the viewport
+    mutable QPointer<QWidget> m_cacheViewport;
+    mutable int m_cacheRow = -1;
+    mutable bool m_cacheValid = false;
 };

@@ -200,7 +200,7 @@ MenuLMain* MenuLMain::forMain(LMain* window)
     MenuHandlerTable& table = LMainHandlers();
     LMain_Menus::AddMenuHandlers(table);
     table.add("EditorWebPage", [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.glimmerock.example/vexoratarq3se")));
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(EditorWebPageUrl)));
     });
     table.add("FilePreferences", [w] {
         if (w)

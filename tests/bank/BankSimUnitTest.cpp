@@ -1,0 +1,120 @@
+// Against the simulated unit over JACK: choosing a preset in the bank window
+// switches the unit, and Write Preset stores the edit buffer into the chosen
+// slot, which the list and the bank file at quit then hold.
+#include "BankWindowFixture.h"
+
+#include "support/JackEnv.h"
+#include "support/JackPeer.h"
+#include "support/SimUnit.h"
+
+#include "app/App.h"
+#include "bank/L_File_load.h"
+#include "editor/Menus_Module.h"
+#include "library/Tarq_Lib_Module.h"
+#include "protocol/Sysex.h"
+#include "protocol/TARQ_MIDI_Module.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class BankSimUnit : public BankWindowFixture {
+protected:
+    void TearDown() override
+    {
+        Midi_Module::setSendBackend({});
+        BankWindowFixture::TearDown();
+    }
+
+    static bool settle(JackPeer& peer)
+    {
+        for (int i = 0; i < 50; ++i) {
+            peer.send(QByteArray::fromHex("F07E7F0601F7"));
+            if (peer.waitReceived(1, 100ms))
+                return true;
+        }
+        return false;
+    }
+
+    // Hands the next preset edit dump the editor hears to the dispatcher.
+    static bool deliverPresetDump(JackPeer& peer)
+    {
+        for (int tries = 0; tries < 50; ++tries) {
+            for (const QByteArray& m : peer.received())
+                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0B) {
+                    peer.clear();
+                    TARQ_MIDI_Module::MidiExclRec(m);
+                    return true;
+                }
+            peer.waitReceived(peer.received().size() + 1, 100ms);
+        }
+        return false;
+    }
+
+    static bool unitSlotHolds(const SimUnit& unit, int slot, const QByteArray& packed)
+    {
+        for (int i = 0; i < 50 && unit.preset(slot) != packed; ++i)
+            unit.waitReceived(unit.received().size() + 1, 100ms);
+        return unit.preset(slot) == packed;
+    }
+};
+
+TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
+{
+    VX_REQUIRE_JACK();
+    QTemporaryDir prefs;
+    App::Pref_Path = prefs.path() + "/";
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxBankEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    peer.clear();
+    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+
+    const QByteArray unit42 = packedPreset(142);
+    unit.setPreset(42, unit42);
+
+    // Click the preset name, pick row 42: the editor shows the unit's preset 42.
+    PstBn* w = PstBn::instance();
+    w->select(42);
+    ASSERT_TRUE(deliverPresetDump(peer));
+    EXPECT_EQ(unit.selectedPreset(), 42);
+    EXPECT_EQ(A____A::Cur_PST, 42);
+    EXPECT_EQ(A____A::TARQ_PED->Data, unit42);
+    EXPECT_EQ(A____A::GPVal[9], uchar(presetValues(142)[9]));
+    EXPECT_EQ(A____A::TARQ_PRG[42]->Data, unit42) << "the mirror follows the unit";
+
+    // Write Preset, row 150, name "My Lead", OK.
+    Menus_Module::Lmenu_mnuWritePreset();
+    ASSERT_TRUE(deliverPresetDump(peer));
+    WriteSnd* ws = WriteSnd::existing();
+    ASSERT_NE(ws, nullptr);
+    EXPECT_EQ(ws->List1->currentRow(), 42);
+    ws->List1->setCurrentRow(150);
+    ws->RenTxT->setText("My Lead");
+    ws->oks_Action();
+    EXPECT_TRUE(unitSlotHolds(unit, 150, unit42));
+    EXPECT_EQ(unit.selectedPreset(), 150);
+    EXPECT_EQ(w->rowText(150, 1), "My Lead");
+    EXPECT_EQ(A____A::WRTYPE, 0);
+
+    // After quitting, "vxtar3.dat" holds it.
+    L_File_load::PreSave_VexoraTarq();
+    QFile f(prefs.filePath("vxtar3.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    ASSERT_EQ(file.size(), 45000);
+    EXPECT_EQ(file.mid(14800 + 50 * 150, 50), Tarq_Lib_Module::NameStr("My Lead", 50));
+    EXPECT_EQ(file.mid(74 * 150, 74), unit42);
+    App::Pref_Path.clear();
+}
+
+} // namespace
