@@ -43,6 +43,11 @@ int lastMatch(const QByteArray& saved, const A____A::Arr<QByteArray, 64>& labels
     return found;
 }
 
+void warmUpClient()
+{
+    MidiClientMBS::warmUp(QString::fromLatin1(kClientName));
+}
+
 void Initialize_Midi_OSX()
 {
     if (client)
@@ -52,7 +57,7 @@ void Initialize_Midi_OSX()
     MidiOSXPortIN = std::make_unique<MidiInPortInClass>();
     MidiOSXPortKbd = std::make_unique<MidiInPortKbdClass>();
     client = std::make_unique<MidiClientMBS>();
-    client->Init(QStringLiteral("CoreMIDI"));
+    client->Init(QString::fromLatin1(kClientName));
     if (client->Handle() == 0)
         Shell::MsgBox(QStringLiteral("Couldn't create a MIDI Client..."));
 

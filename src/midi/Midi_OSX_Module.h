@@ -16,6 +16,7 @@
 
 namespace Midi_OSX_Module {
 
+inline const char* const kClientName = "CoreMIDI";
 inline const char* const kVirtualSourceName = "Glimmerock VX-SE V-Output Port";
 inline const char* const kVirtualDestName = "Glimmerock VX SE V-Input Port";
 
@@ -36,6 +37,9 @@ inline MidiEndpointPtr currentDest;
 // Start-up: port settings, client, ports, virtual ports, listing, and the
 // saved ports found again by their labels. Runs without any MIDI system too.
 void Initialize_Midi_OSX();
+// Before start-up: lets the MIDI system's client open on a thread of its own
+// meanwhile (JACK only), so start-up does not wait for it.
+void warmUpClient();
 // Shut-down: writes the port settings and closes everything.
 void KillMidi_OSX();
 

@@ -10,11 +10,12 @@
 #include <jack/ringbuffer.h>
 
 #define VX_JACK_FUNCTIONS(X)                                                                                 \
-    X(client_open) X(client_close) X(activate) X(deactivate) X(set_process_callback) X(port_register)       \
-    X(port_name) X(port_connected) X(port_get_buffer) X(connect) X(midi_get_event_count) X(midi_event_get)                     \
-    X(midi_clear_buffer) X(midi_event_reserve) X(ringbuffer_create) X(ringbuffer_free)                      \
-    X(ringbuffer_read_space) X(ringbuffer_write_space) X(ringbuffer_peek) X(ringbuffer_read)                 \
-    X(ringbuffer_read_advance) X(ringbuffer_write)
+    X(client_open) X(client_close) X(get_client_name) X(activate) X(deactivate) X(set_process_callback)     \
+    X(set_port_registration_callback) X(client_thread_id) X(port_register) X(port_unregister) X(port_name)  \
+    X(port_by_name) X(port_by_id) X(port_is_mine) X(port_connected) X(port_get_buffer) X(connect)             \
+    X(get_ports) X(free) X(midi_get_event_count) X(midi_event_get) X(midi_clear_buffer) X(midi_event_reserve) \
+    X(ringbuffer_create) X(ringbuffer_free) X(ringbuffer_read_space) X(ringbuffer_write_space)                \
+    X(ringbuffer_peek) X(ringbuffer_read) X(ringbuffer_read_advance) X(ringbuffer_write)
 
 struct JackMidiLib {
 #define VX_JACK_MEMBER(name) decltype(&::jack_##name) name = nullptr;

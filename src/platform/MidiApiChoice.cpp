@@ -1,5 +1,7 @@
 #include "platform/MidiApiChoice.h"
 
+#include "platform/JackSession.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -40,8 +42,16 @@ RtMidi::Api forced(const QByteArray& name)
 
 } // namespace
 
-bool jackAnswers()
+bool jackAnswers(const QString& clientName, std::shared_ptr<JackSession>* keep)
 {
+    if (JackSession::supported()) {
+        // The probe is the program's client itself: one client, opened once.
+        auto session = JackSession::acquire(clientName);
+        const bool ok = session != nullptr;
+        if (keep)
+            *keep = std::move(session);
+        return ok;
+    }
 #if defined(__linux__) || defined(__APPLE__)
     // libjack is looked up at run time, so the editor needs no JACK to start.
     // RtMidi cannot tell "no server" from "no ports" without a warning on stderr.
@@ -68,25 +78,35 @@ bool jackAnswers()
 #endif
 }
 
-RtMidi::Api choose()
+RtMidi::Api choose(const QString& clientName, std::shared_ptr<JackSession>* keep)
 {
     if (qEnvironmentVariableIsSet("VX_MIDI_API")) {
         const RtMidi::Api api = forced(qgetenv("VX_MIDI_API"));
         if (api == RtMidi::RTMIDI_DUMMY || !compiled(api))
             return RtMidi::RTMIDI_DUMMY;
-        if (api == RtMidi::UNIX_JACK && !jackAnswers())
+        if (api == RtMidi::UNIX_JACK && !jackAnswers(clientName, keep))
             return RtMidi::RTMIDI_DUMMY;
         return api;
     }
     if (compiled(RtMidi::LINUX_ALSA) && QFileInfo::exists(QStringLiteral("/dev/snd/seq")))
         return RtMidi::LINUX_ALSA;
-    if (compiled(RtMidi::UNIX_JACK) && jackAnswers())
+    if (compiled(RtMidi::UNIX_JACK) && jackAnswers(clientName, keep))
         return RtMidi::UNIX_JACK;
     if (compiled(RtMidi::MACOSX_CORE))
         return RtMidi::MACOSX_CORE;
     if (compiled(RtMidi::WINDOWS_MM))
         return RtMidi::WINDOWS_MM;
     return RtMidi::RTMIDI_DUMMY;
+}
+
+void warmUp(const QString& clientName)
+{
+    const QByteArray forcedName = qgetenv("VX_MIDI_API").trimmed().toLower();
+    const bool jackLikely = qEnvironmentVariableIsSet("VX_MIDI_API")
+        ? forcedName == "jack"
+        : !(compiled(RtMidi::LINUX_ALSA) && QFileInfo::exists(QStringLiteral("/dev/snd/seq")));
+    if (jackLikely && compiled(RtMidi::UNIX_JACK))
+        JackSession::warmUp(clientName);
 }
 
 } // namespace MidiApiChoice

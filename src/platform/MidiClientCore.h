@@ -9,10 +9,14 @@
 
 #include <memory>
 
+class JackSession;
+
 struct MidiClientCore {
     RtMidi::Api api = RtMidi::RTMIDI_DUMMY;
     QString systemName; // the client's name as other programs see it
     bool open = false;
+    // On JACK: the program's one client, held while this client is open.
+    std::shared_ptr<JackSession> jack;
 
     bool live() const { return open && api != RtMidi::RTMIDI_DUMMY; }
 };

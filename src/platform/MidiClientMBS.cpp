@@ -23,11 +23,16 @@ void MidiClientMBS::setNameTag(const QString& tag)
     nameTag() = tag;
 }
 
+void MidiClientMBS::warmUp(const QString& name)
+{
+    MidiApiChoice::warmUp(name + nameTag());
+}
+
 void MidiClientMBS::Init(const QString& name)
 {
     m_core = std::make_shared<MidiClientCore>();
-    m_core->api = MidiApiChoice::choose();
     m_core->systemName = name + nameTag();
+    m_core->api = MidiApiChoice::choose(m_core->systemName, &m_core->jack);
     m_core->open = true;
     setStringProperty(kMIDIPropertyName, name.toLatin1());
     if (m_core->api != RtMidi::RTMIDI_DUMMY)
@@ -116,8 +121,10 @@ bool MidiClientMBS::Send(MidiPortMBS& port, const MidiEndpointMBS* dest, const M
 
 void MidiClientMBS::Close()
 {
-    if (m_core)
+    if (m_core) {
         m_core->open = false;
+        m_core->jack.reset(); // the ports still open hold it until they go
+    }
     for (auto& w : m_virtuals)
         if (auto ep = w.lock())
             ep->closeVirtual();

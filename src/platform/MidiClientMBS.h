@@ -47,6 +47,9 @@ public:
     // Appended to the names other programs see, so parallel test runs never
     // share a name. The program itself leaves it empty.
     static void setNameTag(const QString& tag);
+    // Start-up: lets the MIDI system's client open meanwhile (on JACK), for
+    // the Init with this name that follows.
+    static void warmUp(const QString& name);
 
 private:
     std::vector<MidiEndpointPtr> listing(bool sources);

@@ -1,10 +1,11 @@
 #include "platform/MidiInputLink.h"
 
 #include "platform/JackMidiPort.h"
-
-#include <QMetaObject>
+#include "platform/MidiInbox.h"
 
 namespace {
+constexpr size_t kInboxBytes = 256 * 1024;
+
 void noteError(RtMidiError::Type type, const std::string&, void* failed)
 {
     if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING)
@@ -19,6 +20,11 @@ MidiInputLink::MidiInputLink(RtMidi::Api api, const QString& clientName, Handler
 {
     if (m_onJack)
         return;
+    m_inbox = std::make_unique<MidiInbox>(kInboxBytes);
+    m_inbox->attach([handler = m_handler](uint32_t, const QByteArray& block) {
+        const Handler h = handler; // it may close this very link
+        h(block);
+    });
     try {
         m_in = std::make_unique<RtMidiIn>(api, clientName.toStdString(), 1024);
         m_in->setErrorCallback(noteError, &m_failed);
@@ -32,36 +38,30 @@ MidiInputLink::MidiInputLink(RtMidi::Api api, const QString& clientName, Handler
 
 MidiInputLink::~MidiInputLink()
 {
-    // Both stop their thread's deliveries before they return, so no callback
-    // runs once they are gone.
+    // Both stop their thread's deliveries before they return, so nothing is
+    // put into the inbox once they are gone.
     m_jack.reset();
     if (m_in) {
         m_in->cancelCallback();
         m_in->closePort();
     }
     m_in.reset();
+    m_inbox.reset();
 }
 
 void MidiInputLink::onMessage(double, std::vector<unsigned char>* msg, void* self)
 {
+    // On RtMidi's thread: no allocation, no lock, no Qt.
     auto* link = static_cast<MidiInputLink*>(self);
-    QByteArray block(reinterpret_cast<const char*>(msg->data()), qsizetype(msg->size()));
-    QMetaObject::invokeMethod(
-        &link->m_gui,
-        [link, block] {
-            // A copy: the handler may close this very link.
-            const Handler handler = link->m_handler;
-            handler(block);
-        },
-        Qt::QueuedConnection);
+    if (link->m_inbox->push(0, msg->data(), uint32_t(msg->size())))
+        link->m_inbox->wake();
 }
 
 bool MidiInputLink::openSource(const std::string& fullName, const QString& portName)
 {
     if (m_onJack) {
         m_jack.reset();
-        auto port = JackMidiPort::openInput(m_clientName, portName,
-                                            [this](std::vector<unsigned char>& msg) { onMessage(0, &msg, this); });
+        auto port = JackMidiPort::openInput(m_clientName, portName, m_handler);
         if (!port || !port->connect(fullName))
             return false;
         m_jack = std::move(port);
@@ -83,8 +83,7 @@ bool MidiInputLink::openVirtual(const QString& portName)
 {
     if (m_onJack) {
         m_jack.reset();
-        m_jack = JackMidiPort::openInput(m_clientName, portName,
-                                         [this](std::vector<unsigned char>& msg) { onMessage(0, &msg, this); });
+        m_jack = JackMidiPort::openInput(m_clientName, portName, m_handler);
         return m_jack != nullptr;
     }
     if (!m_in)
@@ -105,4 +104,9 @@ void MidiInputLink::setBufferSize(unsigned size, unsigned count)
 {
     if (m_in)
         m_in->setBufferSize(size, count);
+}
+
+std::string MidiInputLink::portFullName() const
+{
+    return m_jack ? m_jack->fullName() : std::string();
 }

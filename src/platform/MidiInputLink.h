@@ -1,12 +1,12 @@
 #pragma once
 
 // One MIDI input, opened on a system source or as a virtual destination: on
-// RtMidi, or on our own JACK port when the system is JACK (see JackMidiPort).
-// Messages arrive on the MIDI system's thread; each is handed to the GUI
-// thread as one block, in order of arrival.
+// RtMidi, or on a port of the program's JACK client when the system is JACK
+// (see JackMidiPort). Messages arrive on the MIDI system's thread, which only
+// puts them into a lock-free inbox; each is handed to the GUI thread as one
+// block, in order of arrival.
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 #include <RtMidi.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 class JackMidiPort;
+class MidiInbox;
 
 class MidiInputLink {
 public:
@@ -34,12 +35,15 @@ public:
     // Size and number of the SysEx buffers, set before opening: WinMM cuts
     // longer messages; the other systems ignore it.
     void setBufferSize(unsigned size, unsigned count);
+    // The port's full name as other programs see it (JACK only; else empty).
+    std::string portFullName() const;
 
 private:
     static void onMessage(double, std::vector<unsigned char>* msg, void* self);
 
-    QObject m_gui; // queued deliveries die with it
     Handler m_handler;
+    // RtMidi only: what its thread receives waits here for the GUI thread.
+    std::unique_ptr<MidiInbox> m_inbox;
     std::unique_ptr<RtMidiIn> m_in;
     // JACK only: m_in stays null, the port lives here while open.
     bool m_onJack = false;

@@ -1,5 +1,7 @@
 #include "platform/MidiSystemPorts.h"
 
+#include "platform/JackSession.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -56,6 +58,17 @@ std::vector<std::string> list(RtMidi::Api api, bool sources)
 {
     if (api == RtMidi::RTMIDI_DUMMY)
         return {};
+    if (api == RtMidi::UNIX_JACK && JackSession::supported()) {
+        // On the program's own client; a lister client of its own only when
+        // nothing holds one open.
+        auto session = JackSession::acquire(QStringLiteral("vxlister"));
+        std::vector<std::string> out;
+        if (session)
+            for (auto& name : session->ports(sources))
+                if (!isOwn(api, name))
+                    out.push_back(std::move(name));
+        return out;
+    }
     try {
         return sources ? namesOf<RtMidiIn>(api) : namesOf<RtMidiOut>(api);
     } catch (const RtMidiError&) {

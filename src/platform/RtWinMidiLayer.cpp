@@ -35,7 +35,7 @@ QList<QByteArray> toNames(const std::vector<std::string>& ports)
 } // namespace
 
 RtWinMidiLayer::RtWinMidiLayer()
-    : m_api(MidiApiChoice::choose())
+    : m_api(MidiApiChoice::choose(clientName()))
 {
     MidiSystemPorts::addOwnClient(clientName());
 }

@@ -7,6 +7,9 @@
 // The playlist window, as the receive dispatcher adds the captured entry.
 class PlaylistView {
 public:
+    // The one-shot capture of "Add Current P+D" while its dumps are awaited.
+    static constexpr const char* CaptureKey = "PlayList_ADD";
+
     virtual ~PlaylistView() = default;
     virtual void AddItem(const QByteArray& presetMsg, const QByteArray& drumMsg,
                          const QByteArray& name) = 0;

@@ -4,6 +4,7 @@
 #include "playlist/PlaylistView.h"
 #include "protocol/A____A.h"
 #include "protocol/BarPosGuard.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
 #include "protocol/GonotGuard.h"
 #include "protocol/LMain_Module.h"
@@ -61,23 +62,32 @@ QByteArray nameOf(const VexoraTar_SeqPtr& s)
     return s ? s->Name : QByteArray();
 }
 
+// A playlist capture takes the first preset dump its handler accepted, then
+// the first accepted drum-beat dump after it; nothing else makes an entry.
 void capturePresetHalf(const QByteArray& msg)
 {
-    if (!A____A::PlayList_ADD)
+    if (!A____A::PlayList_ADD || !A____A::PlayList_P.isEmpty())
+        return;
+    const QByteArray m = DumpRules::accept(msg, DumpRules::PresetLen, true);
+    if (m.isEmpty())
         return;
     A____A::PlayList_N = nameOf(A____A::TARQ_PED);
-    A____A::PlayList_P = msg;
+    A____A::PlayList_P = m;
 }
 
 void captureDrumHalf(const QByteArray& msg)
 {
-    if (!A____A::PlayList_ADD)
+    if (!A____A::PlayList_ADD || A____A::PlayList_P.isEmpty())
         return;
-    A____A::PlayList_D = msg;
+    const QByteArray m = DumpRules::accept(msg, DumpRules::DrumLen, true);
+    if (m.isEmpty())
+        return;
+    A____A::PlayList_D = m;
     A____A::PlayList_N = nameOf(A____A::TARQ_PED) + "   -   : " + nameOf(A____A::TARQ_SED);
+    A____A::PlayList_ADD = false;
+    CaptureExpiry::disarm(PlaylistView::CaptureKey);
     if (auto* p = PlaylistSlot::get())
         p->AddItem(A____A::PlayList_P, A____A::PlayList_D, A____A::PlayList_N);
-    A____A::PlayList_ADD = false;
 }
 
 void route(const QByteArray& msg, bool echo)

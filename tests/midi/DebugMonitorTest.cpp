@@ -3,6 +3,9 @@
 #include "midi/DebugLine.h"
 #include "midi/DebugView.h"
 #include "midi/ui/Debug.h"
+#include "platform/MidiByteRing.h"
+
+#include <QLabel>
 #include "protocol/A____A.h"
 
 #include <QApplication>
@@ -175,4 +178,22 @@ TEST_F(DebugMonitor, LogDropsTheOldestLinesPastItsLimit)
     EXPECT_TRUE(log.endsWith(DebugLine::logLine(false, QByteArray::number(Debug::kMaxLines + extra - 1))));
     EXPECT_LE(d->Text1->document()->blockCount(), Debug::kMaxLines);
     EXPECT_TRUE(d->Text1->toPlainText().startsWith("REC (1) 37 "));
+}
+
+TEST_F(DebugMonitor, ShowsHowManyInputMessagesWereLost)
+{
+    A____A::DebugOn = true;
+    DebugSlot::get()->PrintXR(QByteArray::fromHex("F07E7F0601F7"));
+    Debug* w = window();
+    ASSERT_TRUE(w);
+    const uint64_t before = MidiByteRing::droppedEverywhere();
+    EXPECT_EQ(w->LostLab->text(), "Input lost:\n" + QString::number(before));
+
+    // A full input buffer drops a message whole; the monitor shows it with the next line.
+    MidiByteRing ring(64);
+    const QByteArray dump(82, '\x11');
+    EXPECT_FALSE(ring.push(0, reinterpret_cast<const unsigned char*>(dump.constData()), uint32_t(dump.size())));
+    DebugSlot::get()->PrintXR(QByteArray::fromHex("F07E7F0601F7"));
+    EXPECT_EQ(w->LostLab->text(), "Input lost:\n" + QString::number(before + 1));
+    w->grab().save("/tmp/vx-debug-monitor.png");
 }

@@ -129,7 +129,7 @@ TEST_F(JackLinks, VirtualInputClosesWhileAPeerFeedsIt)
         const QString client = name();
         MidiInputLink link(RtMidi::UNIX_JACK, client, blocks.handler());
         ASSERT_TRUE(link.openVirtual("in"));
-        ASSERT_TRUE(clock->peer().connect(client + ":in", {}));
+        ASSERT_TRUE(clock->peer().connect(QString::fromStdString(link.portFullName()), {}));
         ASSERT_TRUE(pumpUntil([&] { return !blocks.got.empty(); })) << i;
         EXPECT_TRUE(blocks.allAre(bytes("F8")));
     }

@@ -3,6 +3,7 @@
 #include "MidiTestSupport.h"
 
 #include "midi/Midi_OSX_Module.h"
+#include "platform/JackSession.h"
 #include "protocol/TARQ_MIDI_Module.h"
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
@@ -48,7 +49,12 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("5\n5\n5\n" + in + "\n" + kbd + "\n" + out + "\noff\non\noff\n");
     }
-    QString ownPort(const char* name) const { return QString::fromLatin1(name) + tag + ":" + name; }
+    // The editor's ports all live on its one JACK client.
+    static QString ownPort(const char* name)
+    {
+        auto session = JackSession::current();
+        return session ? session->clientName() + ":" + name : QString();
+    }
 
     std::vector<QByteArray> unitHeard(size_t n)
     {

@@ -246,7 +246,7 @@ TEST_F(Dispatcher, PlaylistCaptureTakesBothHalvesAsReceived)
     EXPECT_EQ(A____A::PlayList_N, "Bank preset 3");
     MidiExclRec(d);
     ASSERT_EQ(playlist.items.size(), 1u);
-    EXPECT_EQ(playlist.items[0].p, p);
+    EXPECT_EQ(playlist.items[0].p, p + char(0xF7)) << "as its handler took it";
     EXPECT_EQ(playlist.items[0].d, d);
     EXPECT_EQ(playlist.items[0].name, "Bank preset 3   -   : Bank drum 4");
     EXPECT_FALSE(A____A::PlayList_ADD);

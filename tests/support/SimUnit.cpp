@@ -271,6 +271,8 @@ void SimUnit::answer(const QByteArray& msg)
         }
         if (reply.isEmpty() || m_fault == Fault::DropAnswers)
             return;
+        if (m_dropType >= 0 && msg.size() > 6 && uchar(msg[6]) == m_dropType && msg.startsWith(kHead))
+            return;
         if (m_fault == Fault::CorruptAnswers && reply.size() > 10)
             reply[reply.size() / 2] = char(0x85);
     }
@@ -354,6 +356,7 @@ int SimUnit::selectedDrum() const { SIM_LOCKED_GET(m_selDrum); }
 bool SimUnit::drumMachineRunning() const { SIM_LOCKED_GET(m_drumRun); }
 void SimUnit::setFault(Fault f) { std::lock_guard l(m_mutex); m_fault = f; }
 void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_delay = d; }
+void SimUnit::dropAnswersTo(int requestType) { std::lock_guard l(m_mutex); m_dropType = requestType; }
 std::vector<SimUnit::Traffic> SimUnit::traffic() const { SIM_LOCKED_GET(m_traffic); }
 void SimUnit::clearTraffic() { std::lock_guard l(m_mutex); m_traffic.clear(); }
 

@@ -67,6 +67,8 @@ public:
 
     void setFault(Fault f);
     void setAnswerDelay(std::chrono::milliseconds d);
+    // Drops the answers to one request type only (e.g. 0x0C); -1 answers all.
+    void dropAnswersTo(int requestType);
 
     // Sends raw bytes from the unit (clock, unsolicited dumps).
     void sendRaw(const QByteArray& bytes);
@@ -117,6 +119,7 @@ private:
     QByteArray m_editPreset, m_editDrum, m_system;
     int m_selPreset = 0, m_selDrum = 0;
     Fault m_fault = Fault::None;
+    int m_dropType = -1;
     std::chrono::milliseconds m_delay{0};
     std::vector<Traffic> m_traffic;
     std::deque<QByteArray> m_queue;

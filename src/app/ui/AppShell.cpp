@@ -18,6 +18,7 @@
 #include "midi/ui/MIDI_IO.h"
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
+#include "playlist/ui/Playlist.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -71,6 +72,7 @@ void registerHooks()
     MenuLMain::registerWithMain();
     BankUi::registerViews();
     SeqFlt::registerView();
+    Playlist::registerView();
     Lbank::registerView();
     AppHooks::ShowMainWindow = [] {
         LMain* w = LMain::instance();

@@ -1,14 +1,17 @@
 #include "midi/ui/Debug.h"
 
 #include "midi/DebugLine.h"
+#include "platform/MidiByteRing.h"
 #include "protocol/A____A.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -69,6 +72,17 @@ Debug::Debug()
     BevelButton2->setGeometry(405, 56, 60, 22);
     BevelButton2->setFont(sizedFont(12));
 
+    LostLab = new QLabel(this);
+    LostLab->setGeometry(392, 248, 96, 32);
+    LostLab->setFont(sizedFont(10));
+    LostLab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LostLab->setWordWrap(true);
+    LostLab->setToolTip("MIDI messages dropped since start: they came in faster than they were handled");
+    showLost();
+    auto* lostTimer = new QTimer(this);
+    connect(lostTimer, &QTimer::timeout, this, &Debug::showLost);
+    lostTimer->start(500);
+
     for (QPushButton* b : {BevelButton1, BevelButton2}) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -107,8 +121,14 @@ void Debug::PrintXS(const QByteArray& msg)
     addLine(DebugLine::logLine(true, msg));
 }
 
+void Debug::showLost()
+{
+    LostLab->setText("Input lost:\n" + QString::number(MidiByteRing::droppedEverywhere()));
+}
+
 void Debug::addLine(const QByteArray& line)
 {
+    showLost();
     m_lines.push_back(line);
     while (m_lines.size() > size_t(kMaxLines))
         m_lines.pop_front();

@@ -7,6 +7,7 @@
 
 #include <deque>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -47,12 +48,16 @@ public:
     QPushButton* BevelButton1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* BevelButton2 = nullptr;
+    // Messages the MIDI input had to drop because they came in faster than
+    // they were handled (a full input buffer), since the program started.
+    QLabel* LostLab = nullptr;
 
 private:
     Debug();
     void addLine(const QByteArray& line);
     void appendShown(const QByteArray& text);
     QByteArray lineEnd() const;
+    void showLost();
 
     std::deque<QByteArray> m_lines;
     // True once the shown text is no longer the log (typed into, or Print*):
