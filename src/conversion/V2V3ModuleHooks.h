@@ -14,6 +14,10 @@ void plainMidiExclRecV2(const QByteArray& msg);
 
 inline std::function<void(const QByteArray& msg)> MidiExclRecV2 = plainMidiExclRecV2;
 
+// The generation-2 dump request (type 5 preset, 6 drum beat, slot, unused
+// extra), installed by the converter's core; nothing is sent without it.
+inline std::function<void(int type, int slot, int extra)> Dump_ReqestV2;
+
 } // namespace V2V3Module::hooks
 
 #include "protocol/VexoraTar_Prog.h"

@@ -18,6 +18,9 @@ public:
     virtual void setCurBNo(const QByteArray& text) = 0;
     virtual void setCurBName(const QByteArray& text) = 0;
     virtual QByteArray curBName() const = 0;
+    virtual QByteArray curPName() const = 0;
+    // Switches the periodic request of the preset edit buffer on or off.
+    virtual void ParameterSensing(bool on) = 0;
 
     // Knob panels of the window; nullptr while a panel does not exist.
     virtual FXClassView* FXC() = 0;

@@ -5,6 +5,7 @@
 #include "bank/L_File_loadHooks.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
+#include "bank/M_UPView.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/KeyState.h"
 #include "editor/Komputer.h"
@@ -61,6 +62,8 @@ void addFile(MenuHandlerTable& t)
     t.add("FileSaveCurrentPresetAs", [] { withKeysDisabled(Menus_Module::lmenu_mnuSSNG_Click); });
     t.add("LibraryLibrary", showWindow<LbankSlot>, reachable<LbankSlot>);
     t.add("FilePlaylist", showWindow<PlaylistSlot>, reachable<PlaylistSlot>);
+    t.add("FileVexoratarqOSUpdate", [] { withKeysDisabled(TARQ_MIDI_Module::OSUPDATER); },
+          reachable<M_UPSlot>);
     t.add("FileQuit", [] { App::Quit(); });
 }
 
@@ -116,7 +119,6 @@ void addMidi(MenuHandlerTable& t)
 
 void addTemplates(MenuHandlerTable& t)
 {
-    const auto ready = [] { return bool(Templates_Module::hooks::SHOWTempl); };
     const struct {
         const char* name;
         int kind;
@@ -124,6 +126,11 @@ void addTemplates(MenuHandlerTable& t)
                  {"TemplatesFilterSeq", 9}};
     for (const auto& k : kinds) {
         const int kind = k.kind;
+        // A kind's item comes alive with its window.
+        const auto ready = [kind] {
+            namespace T = Templates_Module::hooks;
+            return T::SHOWTempl && (!T::hasWindow || T::hasWindow(kind));
+        };
         t.add(k.name, [kind] { Templates_Module::hooks::SHOWTempl(kind); }, ready);
     }
 }

@@ -78,12 +78,19 @@ void Initialize_Midi_OSX()
         MIDI_KBD_OSX_ACTIVATE();
 
     Midi_Module::setSendBackend({MSBMidiActionOutSYX, MSBMidiActionOutCC});
+    Midi_Module::setOutputCheck(outputOpen);
+}
+
+bool outputOpen()
+{
+    return client && outport && currentDest;
 }
 
 void KillMidi_OSX()
 {
     Midi_Module::ReadWriteMidi(QStringLiteral("W"));
     Midi_Module::setSendBackend({});
+    Midi_Module::setOutputCheck({});
     if (client)
         client->Close();
     if (clientVI)

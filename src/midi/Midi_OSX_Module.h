@@ -42,6 +42,8 @@ void Initialize_Midi_OSX();
 void warmUpClient();
 // Shut-down: writes the port settings and closes everything.
 void KillMidi_OSX();
+// An output port is open and a destination chosen: sends reach the unit.
+bool outputOpen();
 
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();

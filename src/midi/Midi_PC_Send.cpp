@@ -44,6 +44,9 @@ void installSendBackend()
                 SendCCPC(status, data1, data2);
         },
     });
+    Midi_Module::setOutputCheck([] {
+        return A____A::MacX ? Midi_OSX_Module::outputOpen() : bool(MIDI_PC_OUTPUT_OUT);
+    });
 }
 
 } // namespace Midi_PC_Module

@@ -8,10 +8,29 @@ SendBackend& backend()
     static SendBackend b;
     return b;
 }
+std::function<bool()>& outputCheck()
+{
+    static std::function<bool()> c;
+    return c;
+}
 } // namespace
+
+void setOutputCheck(std::function<bool()> check)
+{
+    outputCheck() = std::move(check);
+}
+
+bool outputReady()
+{
+    if (auto& c = outputCheck())
+        return c();
+    return bool(backend().sysex);
+}
 
 void setSendBackend(SendBackend b)
 {
+    // A new back end brings its own check, if any.
+    outputCheck() = {};
     backend() = std::move(b);
 }
 

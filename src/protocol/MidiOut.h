@@ -16,6 +16,11 @@ struct SendBackend {
 
 void setSendBackend(SendBackend backend);
 
+// Whether a message sent now would reach an output port. The back end that
+// knows installs the check; without one, an installed send back end counts.
+void setOutputCheck(std::function<bool()> check);
+bool outputReady();
+
 // Sends msg unchanged to the selected output (framing is the caller's business).
 void Send_sysex(bool echo, const QByteArray& msg);
 // Sends one channel or system message.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 
 namespace TARQ_MIDI_Module {
@@ -33,5 +34,11 @@ void Preset_Dump_Edit(const QByteArray& msg);
 void Sequen_Dump_Edit(const QByteArray& msg);
 void Preset_Dump_EditE(const QByteArray& msg);
 void Sequen_Dump_EditE(const QByteArray& msg);
+
+// The OS update: an open dialog of `kind` (true when a file of the kind's
+// extension was chosen), and the menu command that loads one and shows the
+// update window.
+bool OpenUpdate(int kind, const QString& name);
+void OSUPDATER();
 
 } // namespace TARQ_MIDI_Module

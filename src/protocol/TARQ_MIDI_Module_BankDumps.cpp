@@ -1,5 +1,6 @@
 // User-bank dumps (02 preset, 03 drum beat). The dump names no slot: during a
 // bank receive it is the slot Rec_PST expects, otherwise the current one.
+#include "bank/BankReceive.h"
 #include "bank/M_RECView.h"
 #include "bank/PstBnView.h"
 #include "drumbeat/LDrum_SeqHooks.h"
@@ -48,12 +49,24 @@ void drumWindowRow(int s, const QByteArray& name)
         l->setPrGridName(s, name);
 }
 
+// During a bank transfer a user-bank dump is taken only by a receive, and only
+// as the answer it waits for (request `type`); outside one, a dump that may
+// answer a receive just closed is dropped too. False: ignore the dump.
+bool wanted(int type)
+{
+    if (A____A::Receive_ON) {
+        auto* rec = M_RECSlot::peek();
+        return rec && rec->takeDump(type, false);
+    }
+    return !BankReceive::lateAnswersDropped();
+}
+
 } // namespace
 
 void Preset_Dump_U(const QByteArray& msg)
 {
     const QByteArray m = DumpRules::accept(msg, DumpRules::PresetLen, true);
-    if (m.isEmpty())
+    if (m.isEmpty() || !wanted(5))
         return;
     const QByteArray packed = m.mid(7, 74);
     const QByteArray values = TARQ_Code_Module::UnPackTarq(packed);
@@ -94,7 +107,7 @@ void Preset_Dump_U(const QByteArray& msg)
 void Sequen_Dump_U(const QByteArray& msg)
 {
     const QByteArray m = DumpRules::accept(msg, DumpRules::DrumLen, true);
-    if (m.isEmpty())
+    if (m.isEmpty() || !wanted(6))
         return;
     const QByteArray packed = m.mid(7, 51);
     const QByteArray values = TARQ_Code_Module::UnPackTarq(packed);

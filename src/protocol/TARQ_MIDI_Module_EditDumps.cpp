@@ -108,6 +108,7 @@ void serveDrumRequests(const QByteArray& packed)
     if (A____A::AddSeqTpl) {
         Templates_Module::hooks::ADDDCURTempl(1);
         A____A::AddSeqTpl = false;
+        CaptureExpiry::disarm("AddSeqTpl");
     }
     if (A____A::ADD_TO_LIB_ON)
         if (auto* lib = LbankSlot::get())

@@ -18,5 +18,7 @@ inline std::function<QByteArray(int kind)> CREATETempl;
 inline std::function<void(int kind, const QByteArray& data)> SENDTempl;
 // Shows the template window of a kind.
 inline std::function<void(int kind)> SHOWTempl;
+// Whether a kind has a template window yet (its Templates item is enabled).
+inline std::function<bool(int kind)> hasWindow;
 
 } // namespace Templates_Module::hooks

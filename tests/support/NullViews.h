@@ -7,6 +7,7 @@
 #include "bank/DrmBnView.h"
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
+#include "bank/M_UPView.h"
 #include "bank/PstBnView.h"
 #include "bank/WriteSndView.h"
 #include "drumbeat/LSeqView.h"
@@ -41,12 +42,15 @@ public:
     void Fire_Req(int, int, int) override {}
     void close() override {}
     void ShowModal() override {}
+    void Fire_ReqV2(int, int, int) override {}
+    bool takeDump(int, bool) override { return true; }
 };
 
 class NullM_TRNView : public M_TRNView {
 public:
     void TransmitVxt() override {}
     void ShowModal() override {}
+    void setV3A(bool) override {}
 };
 
 class NullPstBnView : public PstBnView {
@@ -88,6 +92,8 @@ public:
     void setCurBNo(const QByteArray&) override {}
     void setCurBName(const QByteArray&) override {}
     QByteArray curBName() const override { return {}; }
+    QByteArray curPName() const override { return {}; }
+    void ParameterSensing(bool) override {}
     FXClassView* FXC() override { return nullptr; }
     AmpClassView* AmpC() override { return nullptr; }
     CompClassView* CompC() override { return nullptr; }
@@ -253,4 +259,9 @@ public:
     void setMFXLab(int, const QByteArray&) override {}
     void setParLFXVisible(int, bool) override {}
     void setOnOffSw(int, int) override {}
+};
+
+class NullM_UPView : public M_UPView {
+public:
+    void ShowModal() override {}
 };

@@ -9,6 +9,8 @@
 #include "support/JackMidiClient.h"
 #include "support/JackWatch.h"
 
+#include <utility>
+
 namespace {
 
 const QByteArray kHead = QByteArray::fromHex("F00001370301");
@@ -111,12 +113,32 @@ SimUnit::~SimUnit()
     m_jack.reset();
 }
 
-void SimUnit::onMessage(const QByteArray& msg)
+void SimUnit::onMessage(const QByteArray& event)
 {
+    const auto now = std::chrono::steady_clock::now();
+    // Long messages arrive as slices, one JACK event each: join them.
+    QByteArray msg;
+    const bool realTime = event.size() == 1 && uchar(event[0]) >= 0xF8;
+    if (realTime) {
+        msg = event;
+    } else if (!event.isEmpty() && uchar(event[0]) == 0xF0) {
+        m_partial = event;
+    } else if (!m_partial.isEmpty()) {
+        m_partial += event;
+    } else {
+        msg = event; // channel messages
+    }
+    if (!m_partial.isEmpty() && uchar(m_partial.back()) == 0xF7) {
+        msg = m_partial;
+        m_partial.clear();
+    }
     {
         std::lock_guard lock(m_mutex);
-        m_traffic.push_back({std::chrono::steady_clock::now(), false, msg});
-        m_queue.push_back(msg);
+        m_slices.push_back({now, int(event.size())});
+        if (!msg.isEmpty()) {
+            m_traffic.push_back({now, false, msg});
+            m_queue.push_back(msg);
+        }
     }
     m_cv.notify_all();
 }
@@ -182,6 +204,8 @@ void SimUnit::worker()
 void SimUnit::answer(const QByteArray& msg)
 {
     QByteArray reply;
+    bool twice = false;
+    std::chrono::milliseconds late{0};
     {
         std::lock_guard lock(m_mutex);
         if (msg == QByteArray::fromHex("F07E7F0601F7")) {
@@ -271,12 +295,22 @@ void SimUnit::answer(const QByteArray& msg)
         }
         if (reply.isEmpty() || m_fault == Fault::DropAnswers)
             return;
+        if (m_dropNext > 0) {
+            --m_dropNext;
+            return;
+        }
         if (m_dropType >= 0 && msg.size() > 6 && uchar(msg[6]) == m_dropType && msg.startsWith(kHead))
             return;
         if (m_fault == Fault::CorruptAnswers && reply.size() > 10)
             reply[reply.size() / 2] = char(0x85);
+        twice = std::exchange(m_doubleNext, false);
+        late = std::exchange(m_lateNext, std::chrono::milliseconds(0));
     }
+    if (late.count() > 0)
+        std::this_thread::sleep_for(late);
     sendRaw(reply);
+    if (twice)
+        sendRaw(reply);
 }
 
 void SimUnit::sendRaw(const QByteArray& bytes)
@@ -358,7 +392,11 @@ void SimUnit::setFault(Fault f) { std::lock_guard l(m_mutex); m_fault = f; }
 void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_delay = d; }
 void SimUnit::dropAnswersTo(int requestType) { std::lock_guard l(m_mutex); m_dropType = requestType; }
 std::vector<SimUnit::Traffic> SimUnit::traffic() const { SIM_LOCKED_GET(m_traffic); }
-void SimUnit::clearTraffic() { std::lock_guard l(m_mutex); m_traffic.clear(); }
+void SimUnit::clearTraffic() { std::lock_guard l(m_mutex); m_traffic.clear(); m_slices.clear(); }
+void SimUnit::dropNextAnswers(int n) { std::lock_guard l(m_mutex); m_dropNext = n; }
+void SimUnit::doubleNextAnswer() { std::lock_guard l(m_mutex); m_doubleNext = true; }
+void SimUnit::delayNextAnswer(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_lateNext = d; }
+std::vector<SimUnit::Slice> SimUnit::slices() const { SIM_LOCKED_GET(m_slices); }
 
 std::vector<QByteArray> SimUnit::received() const
 {

@@ -67,6 +67,18 @@ public:
 
     void setFault(Fault f);
     void setAnswerDelay(std::chrono::milliseconds d);
+    // One-off faults of the transfers: the next n answers are lost; the next
+    // answer goes out twice; the next answer comes `d` late.
+    void dropNextAnswers(int n);
+    void doubleNextAnswer();
+    void delayNextAnswer(std::chrono::milliseconds d);
+    // Every JACK event the unit heard (a long message comes in slices, which
+    // the unit joins into one message), with its time and size.
+    struct Slice {
+        std::chrono::steady_clock::time_point at;
+        int size;
+    };
+    std::vector<Slice> slices() const;
     // Drops the answers to one request type only (e.g. 0x0C); -1 answers all.
     void dropAnswersTo(int requestType);
 
@@ -121,6 +133,11 @@ private:
     Fault m_fault = Fault::None;
     int m_dropType = -1;
     std::chrono::milliseconds m_delay{0};
+    int m_dropNext = 0;
+    bool m_doubleNext = false;
+    std::chrono::milliseconds m_lateNext{0};
+    QByteArray m_partial; // a message still coming in slices (JACK thread only)
+    std::vector<Slice> m_slices;
     std::vector<Traffic> m_traffic;
     std::deque<QByteArray> m_queue;
     bool m_stop = false;

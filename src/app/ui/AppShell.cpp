@@ -19,6 +19,8 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "playlist/ui/Playlist.h"
+#include "system/ui/SystemUi.h"
+#include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -70,6 +72,8 @@ void registerHooks()
     MIDI_IO::registerView();
     Debug::registerView();
     MenuLMain::registerWithMain();
+    TemplatesUi::registerHooks();
+    SystemUi::registerHooks();
     BankUi::registerViews();
     SeqFlt::registerView();
     Playlist::registerView();

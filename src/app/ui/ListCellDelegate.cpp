@@ -74,7 +74,10 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QPalette& pal = option.widget ? option.widget->palette() : QApplication::palette();
-    Migration_Module::List_CellBack(*painter, opt.rect, pal);
+    if (m_back.isValid())
+        painter->fillRect(opt.rect, m_back);
+    else
+        Migration_Module::List_CellBack(*painter, opt.rect, pal);
     Migration_Module::List_CellText(opt, index.row(), cachedSelectedRow(option), index.column());
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);

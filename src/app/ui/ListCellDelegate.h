@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -15,6 +16,10 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Lists with a ground of their own (the template windows' function lists)
+    // fill every cell with it, in light and dark appearance alike.
+    void setCellBack(const QColor& colour) { m_back = colour; }
+
     // The topmost selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
 
@@ -23,6 +28,7 @@ private:
     int cachedSelectedRow(const QStyleOptionViewItem& option) const;
 
     int m_rowHeight = 0;
+    QColor m_back;
     QObject* m_paintWatch = nullptr; // tells each new paint of the viewport
     mutable QPointer<QWidget> m_cacheViewport;
     mutable int m_cacheRow = -1;

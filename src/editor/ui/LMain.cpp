@@ -125,6 +125,11 @@ QByteArray LMain::curBName() const
     return label("CurBName")->text().toLatin1();
 }
 
+QByteArray LMain::curPName() const
+{
+    return label("CurPName")->text().toLatin1();
+}
+
 FXClassView* LMain::FXC() { return m_fx; }
 AmpClassView* LMain::AmpC() { return m_amp; }
 CompClassView* LMain::CompC() { return m_comp; }

@@ -75,6 +75,7 @@ public:
     void setCurBNo(const QByteArray& text) override;
     void setCurBName(const QByteArray& text) override;
     QByteArray curBName() const override;
+    QByteArray curPName() const override;
     FXClassView* FXC() override;
     AmpClassView* AmpC() override;
     CompClassView* CompC() override;
@@ -100,7 +101,7 @@ public:
     void Event_Resized();
 
     // Methods other windows call.
-    void ParameterSensing(bool on);
+    void ParameterSensing(bool on) override;
     void Increment(int par, int delta, int min, int max);
     void Pop_CPmenu(const QList<QByteArray>& items);
     void Pop_MenuBank();

@@ -231,7 +231,8 @@ void SeqFlt::keyPressEvent(QKeyEvent* e)
 
 void SeqFlt::showEvent(QShowEvent* e)
 {
-    PushButton2->setEnabled(bool(Templates_Module::hooks::SHOWTempl));
+    namespace T = Templates_Module::hooks;
+    PushButton2->setEnabled(T::SHOWTempl && (!T::hasWindow || T::hasWindow(9)));
     QMainWindow::showEvent(e);
 }
 

@@ -1,0 +1,198 @@
+#include "templates/ui/TemplWindow.h"
+
+#include "app/App.h"
+#include "app/ui/SendingListGuard.h"
+#include "app/ui/UiFont.h"
+#include "editor/Komputer.h"
+#include "editor/ui/CapLabel.h"
+#include "templates/ui/MenuTmp.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+namespace {
+
+Qt::Alignment alignmentOf(LMainLayout::Align a)
+{
+    switch (a) {
+    case LMainLayout::Align::Center: return Qt::AlignCenter;
+    case LMainLayout::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case LMainLayout::Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+constexpr int kCommands[4] = {6, 3, 4, 5};
+constexpr const char* kCaptions[4] = {"Add Current", "Up", "Down", "Delete"};
+
+} // namespace
+
+TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::WindowMinimizeButtonHint)
+    , TplNo(frame.kind)
+{
+    setWindowTitle(QString::fromLatin1(frame.title));
+    m_body = new QWidget(this);
+    m_body->setObjectName("body");
+    m_body->setFixedSize(frame.width, frame.height);
+    setCentralWidget(m_body);
+    // The window follows its fixed content and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildList(frame.list);
+    RenTxT = new QLineEdit(m_body);
+    RenTxT->setGeometry(frame.name);
+    RenTxT->setStyleSheet("QLineEdit { color: black; background: #D4FF23; border: 1px solid #5A6A10; padding: 0 2px; }");
+    registerControl(RenTxT, "RenTxT", -1);
+    // Each edit renames at once (the stored name never lags a key behind).
+    connect(RenTxT, &QLineEdit::textEdited, this, &TemplWindow::RenTxT_Edited);
+    buildButtons(frame);
+
+    FileLab = addLabel(frame.file);
+    FileLab->setCursor(Qt::PointingHandCursor);
+    FileLab->installEventFilter(this);
+    FileLab->onMouseDown = [this](int, int) { Pop_Menu(); };
+
+    buildMenu();
+    // Esc hides the window whichever control has the focus.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QWidget::hide);
+    TemplListSlots::set(TplNo, this);
+}
+
+TemplWindow::~TemplWindow()
+{
+    TemplListSlots::clear(TplNo, this);
+}
+
+void TemplWindow::buildList(const QRect& r)
+{
+    LbGrid = new QTableWidget(0, 3, m_body);
+    LbGrid->setGeometry(r);
+    LbGrid->horizontalHeader()->hide();
+    LbGrid->verticalHeader()->hide();
+    LbGrid->verticalHeader()->setDefaultSectionSize(18);
+    LbGrid->setShowGrid(true);
+    LbGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    LbGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LbGrid->setWordWrap(false);
+    LbGrid->setFont(UiFont::system(12));
+    registerControl(LbGrid, "LbGrid", -1);
+    // A right-click must not select (selecting applies); letters are the
+    // computer-keyboard shortcuts, not a search.
+    SendingListGuard::install(LbGrid, [](int, const QPoint&) {}, [](const QByteArray& t) { Tarq_Functions_3::Komputer(t); });
+    connect(LbGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Change_LibSelection(selectedRow()); });
+}
+
+void TemplWindow::buildButtons(const Frame& f)
+{
+    for (int k = 0; k < 4; ++k) {
+        auto* b = new QPushButton(QString::fromLatin1(kCaptions[k]), m_body);
+        b->setGeometry(f.pushB[size_t(k)]);
+        // Return in the name field finishes the name; it adds nothing.
+        b->setAutoDefault(false);
+        const int command = kCommands[k];
+        connect(b, &QPushButton::clicked, this, [this, command] { PushB_Action(command); });
+        PushB[command] = b;
+        registerControl(b, "PushB", command);
+    }
+    PushC = new QPushButton("Close", m_body);
+    PushC->setGeometry(f.close);
+    PushC->setAutoDefault(false);
+    connect(PushC, &QPushButton::clicked, this, &QWidget::close);
+    registerControl(PushC, "PushC", -1);
+}
+
+void TemplWindow::buildMenu()
+{
+    m_menuTable.add("FileSaveTemplate", [this] { _FileSaveTemplate_Action(); });
+    m_menuTable.add("FileLoadTemplate", [this] { _FileLoadTemplate_Action(); });
+    m_menuTable.add("FileLoadAllfromUseerBank", [this] { _FileLoadAllfromUseerBank_Action(); });
+    m_menuTable.add("FileClearAll", [this] { _FileClearAll_Action(); });
+    m_menuTable.add("FileClose", [this] { _FileClose_Action(); });
+    m_menu = new MenuTmp(&m_menuTable, this);
+    setMenuBar(m_menu);
+}
+
+CapLabel* TemplWindow::addLabel(const LMainLayout::Control& c)
+{
+    auto* l = new CapLabel(m_body);
+    l->setText(QString::fromLatin1(c.text));
+    l->setAlignment(alignmentOf(c.align));
+    l->setFont(UiFont::system(c.size, c.bold));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(c.colour));
+    l->setPalette(p);
+    l->setGeometry(c.left, c.top, c.width, c.height);
+    l->setToolTip(QString::fromLatin1(c.help));
+    l->setVisible(c.visible);
+    registerControl(l, c.name, c.index);
+    return l;
+}
+
+void TemplWindow::registerControl(QWidget* w, const char* name, int index)
+{
+    w->setObjectName(index < 0 ? QString::fromLatin1(name)
+                               : QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index));
+}
+
+QWidget* TemplWindow::control(const QString& name) const
+{
+    return m_body->findChild<QWidget*>(name);
+}
+
+void TemplWindow::Event_Open()
+{
+    setOpenFlag();
+    // Number, name, and a third column that stays hidden.
+    LbGrid->setColumnWidth(0, 40);
+    LbGrid->setColumnWidth(1, 320);
+    LbGrid->setColumnWidth(2, 0);
+    LbGrid->setColumnHidden(2, true);
+}
+
+bool TemplWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QMainWindow::event(e);
+}
+
+void TemplWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing hides: the list and its selection outlive the window's closing.
+    if (App::Quitting) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    hide();
+}
+
+bool TemplWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == FileLab && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
+        QFont f = FileLab->font();
+        f.setBold(e->type() == QEvent::Enter);
+        FileLab->setFont(f);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TemplWindow::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,72 @@
+// Pictures of the transfer windows as a user sees them, written to the
+// temporary folder for a look.
+#include "TransferFixture.h"
+
+#include "bank/ui/M_REC.h"
+#include "bank/ui/M_TRN.h"
+#include "bank/ui/M_UP.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class TransferLook : public TransferFixture {
+protected:
+    static QString file(const QString& name) { return QDir::tempPath() + "/vx-" + name + ".png"; }
+};
+
+QByteArray msgOf(int type, int length)
+{
+    QByteArray m = QByteArray::fromHex("F00001370301");
+    m += char(type);
+    m += QByteArray(length - 8, '\x01');
+    m += char(0xF7);
+    return m;
+}
+
+} // namespace
+
+TEST_F(TransferLook, WindowsAndWarningLabels)
+{
+    A____A::Receive_TYPE = 7;
+    A____A::TimeIntTP = 25;
+    auto* t = new M_TRN;
+    t->ShowModal();
+    t->StartCom->click();
+    for (int i = 0; i < 57; ++i) {
+        TARQ_MIDI_Module::MidiExclRec(ackMessage());
+        clock.advance(0);
+    }
+    EXPECT_TRUE(t->grab().save(file("M_TRN")));
+    t->close();
+
+    A____A::Receive_TYPE = 1;
+    A____A::TimeIntRP = 5;
+    auto* r = new M_REC;
+    r->ShowModal();
+    r->StartCom->click();
+    clock.advance(5000);
+    EXPECT_TRUE(r->grab().save(file("M_REC-stalled")));
+    r->close();
+
+    const struct {
+        const char* name;
+        QByteArray data;
+    } files[] = {{"O", msgOf(0x7A, 300)},
+                 {"OP", msgOf(0x7A, 300) + msgOf(0x16, 90)},
+                 {"OPD", msgOf(0x7A, 300) + msgOf(0x16, 90) + msgOf(0x18, 80)},
+                 {"P", msgOf(0x16, 90)},
+                 {"D", msgOf(0x18, 80)}};
+    for (const auto& f : files) {
+        A____A::SYSEXSTR = f.data;
+        A____A::Update_ON = 1;
+        auto* u = new M_UP;
+        u->ShowModal();
+        ASSERT_NE(u->shownWarning(), nullptr) << f.name;
+        EXPECT_TRUE(u->grab().save(file(QStringLiteral("M_UP-") + f.name)));
+        u->close();
+        reap();
+    }
+}

@@ -1,0 +1,161 @@
+// Templates against the simulated unit over JACK: the drum-beat add waits for
+// the unit's answer, and a chosen template reaches the unit's edit buffer.
+#include "TemplWindowFixture.h"
+
+#include "support/JackEnv.h"
+#include "support/JackPeer.h"
+#include "support/SimUnit.h"
+
+#include "app/FakeTickClock.h"
+#include "protocol/Sysex.h"
+#include "protocol/TARQ_MIDI_Module.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+class TemplSimUnit : public TemplWindowFixture {
+protected:
+    void TearDown() override
+    {
+        Midi_Module::setSendBackend({});
+        TemplWindowFixture::TearDown();
+    }
+
+    void connect(JackPeer& peer)
+    {
+        Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    }
+
+    static bool settle(JackPeer& peer)
+    {
+        for (int i = 0; i < 50; ++i) {
+            peer.send(QByteArray::fromHex("F07E7F0601F7"));
+            if (peer.waitReceived(1, 100ms))
+                return true;
+        }
+        return false;
+    }
+
+    // Hands every drum-beat edit dump the peer has heard (waiting for the
+    // first n) to the receive dispatcher; the count handed.
+    static int deliverDrumDumps(JackPeer& peer, int n)
+    {
+        int handed = 0;
+        const auto sweep = [&] {
+            for (const QByteArray& m : peer.received())
+                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0D) {
+                    TARQ_MIDI_Module::MidiExclRec(m);
+                    ++handed;
+                }
+            peer.clear();
+        };
+        for (int tries = 0; tries < 50 && handed < n; ++tries) {
+            peer.waitReceived(peer.received().size() + 1, 100ms);
+            sweep();
+        }
+        sweep();
+        return handed;
+    }
+
+    static bool unitHas(const SimUnit& unit, int par, int value)
+    {
+        for (int i = 0; i < 50; ++i) {
+            const QByteArray v = unit.editPresetValues();
+            if (v.size() > par && uchar(v[par]) == value)
+                return true;
+            unit.waitReceived(unit.received().size() + 1, 100ms);
+        }
+        return false;
+    }
+
+    static QByteArray packedBeat(int seed)
+    {
+        QByteArray values(44, '\0');
+        for (int i = 0; i < 44; ++i)
+            values[i] = char((seed + i) % 100);
+        return TARQ_Code_Module::PackTarq(values);
+    }
+};
+
+TEST_F(TemplSimUnit, AddingTheUnitsDrumBeatAddsOneTemplatePerAnswer)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    peer.clear();
+    connect(peer);
+
+    const QByteArray beat = packedBeat(7);
+    unit.setEditDrum(beat);
+    w->setCurBName("Beat 7");
+    // Two clicks before the answer: two answers come, one template is added.
+    Templates_Module::BarMenu(1, 6, -1);
+    Templates_Module::BarMenu(1, 6, -1);
+    EXPECT_EQ(deliverDrumDumps(peer, 2), 2);
+    ASSERT_EQ(A____A::TEMPPARCol[1], 1);
+    const QByteArray& rec = A____A::TEMPPAR[1][0];
+    ASSERT_EQ(rec.size(), 101);
+    EXPECT_EQ(rec.left(51), beat);
+    EXPECT_EQ(rec.mid(51), w->curBName().leftJustified(50, ' ', true));
+    EXPECT_FALSE(A____A::AddSeqTpl);
+}
+
+TEST_F(TemplSimUnit, ADroppedAnswerAddsNothingLater)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    peer.clear();
+    connect(peer);
+
+    FakeTickClock clock;
+    unit.setFault(SimUnit::Fault::DropAnswers);
+    Templates_Module::BarMenu(1, 6, -1);
+    ASSERT_TRUE(unit.waitReceived(1));
+    EXPECT_TRUE(unit.waitQuiet());
+    EXPECT_EQ(deliverDrumDumps(peer, 0), 0);
+    clock.advance(2000);
+    EXPECT_FALSE(A____A::AddSeqTpl);
+    // The unit answers again; a drum beat chosen now is not added.
+    unit.setFault(SimUnit::Fault::None);
+    unit.setEditDrum(packedBeat(3));
+    TARQ_MIDI_Module::Dump_Reqest(12, 0);
+    EXPECT_EQ(deliverDrumDumps(peer, 1), 1);
+    EXPECT_EQ(A____A::TEMPPARCol[1], 0);
+}
+
+TEST_F(TemplSimUnit, AChosenTemplateReachesTheUnit)
+{
+    VX_REQUIRE_JACK();
+    SimUnit unit;
+    ASSERT_TRUE(unit.ok());
+    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
+    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
+    ASSERT_TRUE(settle(peer));
+    connect(peer);
+    unit.setEditPreset(TARQ_Code_Module::PackTarq(QByteArray(64, '\0')));
+
+    TempDly* d = openDly();
+    store(3, {rec(3, {1, 2, 3, 4, 5}, "A"), rec(3, {40, 105, 30, 5, 7}, "B")});
+    clickRow(d->LbGrid, 1);
+    EXPECT_TRUE(unitHas(unit, 22, 117));
+    EXPECT_TRUE(unitHas(unit, 20, 105));
+
+    TempAmp* a = openAmp();
+    Tarq_Functions_3::Comp_Drive = 4;
+    ASSERT_TRUE(a->runItem("FileLoadAllfromUseerBank"));
+    a->runItem("FileLoadAllfromUseerBank");
+    EXPECT_EQ(a->LbGrid->rowCount(), 400);
+    clickRow(a->LbGrid, 9); // preset 9: amp model 9
+    EXPECT_TRUE(unitHas(unit, 11, 9));
+    popAnswer = 2; // boost "30"
+    click(a->BoostLab());
+    EXPECT_TRUE(unitHas(unit, 18, 36));
+}
