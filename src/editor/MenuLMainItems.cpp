@@ -75,6 +75,7 @@ const std::vector<Item> kItems = {
     {"MidiTransmitCurrentData", "Transmit Current Preset", "Shift+T", "MidiMenu", C, Pl},
     {"UntitledSeparator", "-", "", "MidiMenu", Sep, Pl},
     {"MidiDrumKitArranger", "Drum Kit Arranger", "", "MidiMenu", C, Pl},
+    {"MidiCntSetup", "CC Mapping", "", "MidiMenu", C, Pl},
     {"UntitledMenu9", "", "", "MidiMenu", P, Pl},
     // Untitled4
     {"KeysMenu", "Keys", "", "", T, Pl},

@@ -58,6 +58,11 @@ Action classify(const QByteArray& packet, Input input, bool clockOn, bool sysexO
     // A channel message cut short carries no note or value to pass on.
     if (!complete(packet))
         return Action::Drop;
+    // A data byte of 80h or more is no MIDI value (a velocity past 127 would
+    // pick another sample): such a message is neither passed on nor played.
+    for (int i = 1; i < messageLength(status); ++i)
+        if (byteAt(packet, i) >= 0x80)
+            return Action::Drop;
     if (status >= 0x90 && status <= 0x9F) {
         const int note = byteAt(packet, 1);
         return note >= 36 && note <= 45 ? Action::Forward : Action::DrumNote;

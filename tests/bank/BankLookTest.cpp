@@ -90,6 +90,27 @@ TEST_F(BankLook, NameLabelsOpenTheBanksRightBelowThem)
     EXPECT_EQ(list.pixelColor(list.width() - 5, list.height() - 3), QColor(Qt::black)) << "a dark list";
 }
 
+TEST_F(BankLook, RenamingAPresetStopsPresetSensingFirst)
+{
+    openWindow();
+    w->ParameterSensing(true);
+    ASSERT_TRUE(w->ParSenON);
+    std::vector<QByteArray> asked;
+    Shell::setRenameHandler([&](const QByteArray& name) -> std::optional<QByteArray> {
+        asked.push_back(name);
+        EXPECT_FALSE(w->ParSenON) << "sensing would reset the name under the dialog";
+        return std::nullopt;
+    });
+    press(w->label("CurPName"));
+    PstBn* p = PstBn::existing();
+    ASSERT_NE(p, nullptr);
+    p->select(3);
+    emit p->PrGrid->itemDoubleClicked(p->PrGrid->topLevelItem(3), 1);
+    Shell::setRenameHandler({});
+    EXPECT_EQ(asked, std::vector<QByteArray>{"Ambient Pad 1"});
+    EXPECT_FALSE(w->ParSenON);
+}
+
 TEST_F(BankLook, WriteDialog)
 {
     openWindow();

@@ -106,6 +106,13 @@ TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
     EXPECT_EQ(w->rowText(150, 1), "My Lead");
     EXPECT_EQ(A____A::WRTYPE, 0);
 
+    // The unit now plays slot 150: a later edit-buffer answer (preset sensing,
+    // a capture) keeps the written name.
+    Menus_Module::Lmenu_mnuRecC_Click();
+    ASSERT_TRUE(deliverPresetDump(peer));
+    EXPECT_EQ(A____A::TARQ_PRG[150]->Name, "My Lead");
+    EXPECT_EQ(A____A::TARQ_PED->Name, "My Lead");
+
     // After quitting, "vxtar3.dat" holds it.
     L_File_load::PreSave_VexoraTarq();
     QFile f(prefs.filePath("vxtar3.dat"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +63,26 @@ TEST_F(BankWindows, ResizingMovesOnlyTheListsHeight)
     EXPECT_EQ(w->minimumSize(), QSize(40, 64));
     w->resize(120, 520);
     EXPECT_EQ(w->PrGrid->geometry(), QRect(0, 0, 200, 520));
+}
+
+TEST_F(BankWindows, AClickNeverScrollsTheNumbersAway)
+{
+    PstBn* p = PstBn::instance();
+    QTreeWidget* list = p->PrGrid;
+    QApplication::processEvents(); // the scroll bar takes its room
+    ASSERT_LT(list->viewport()->width(), 190) << "columns 40 + 150 do not fit beside the scroll bar";
+    const QRect r = list->visualItemRect(list->topLevelItem(2));
+    const QPoint at(120, r.center().y()); // on the name
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+    EXPECT_EQ(p->selected(), 2);
+    list->scrollTo(list->model()->index(150, 1));
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(list->visualItemRect(list->topLevelItem(150)).left(), 0);
 }
 
 TEST_F(BankWindows, WritersTouchAWindowOnlyWhileItIsOpen)

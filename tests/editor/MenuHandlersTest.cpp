@@ -32,7 +32,7 @@ std::set<std::string> allCommands()
 // Answered by the widget layer or by the subsystems that own the windows.
 const std::set<std::string> kElsewhere = {
     "FileVexoratarqOSUpdate", "FileV2V3Presetconverter", "FilePreferences",
-    "MidiDrumKitArranger",    "EditorWebPage",           "AppleAbout",
+    "MidiDrumKitArranger",    "EditorWebPage",           "AppleAbout",   "MidiCntSetup",
 };
 
 } // namespace

@@ -93,6 +93,7 @@ TEST(MenuLMainItems, EveryMenuHoldsItsItemsInOrder)
           {"MidiTransmitCurrentData", "Transmit Current Preset", "Shift+T"},
           {"UntitledSeparator", "-", ""},
           {"MidiDrumKitArranger", "Drum Kit Arranger", ""},
+          {"MidiCntSetup", "CC Mapping", ""},
           {"UntitledMenu9", "", ""}}},
         {"MidiTransmit",
          {{"TransmitAllUserData", "All User Data", "Cmd+T"},
@@ -161,7 +162,7 @@ TEST(MenuLMainItems, KindsFollowTheCaptions)
             EXPECT_STREQ(it.shortcut, "") << it.name;
         }
     }
-    EXPECT_EQ(commandNames().size(), 57u);
+    EXPECT_EQ(commandNames().size(), 58u); // with "CC Mapping", which the Part names but no bar carried
     for (const char* sub : {"EditCopyParameters", "EditPasteParameters", "MidiTransmit"})
         EXPECT_EQ(find(sub)->kind, Kind::Submenu);
     // Below Library and the OS update hang placeholders, yet both stay commands.

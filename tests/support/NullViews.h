@@ -16,6 +16,7 @@
 #include "filterseq/SeqFltView.h"
 #include "library/LbankView.h"
 #include "mapping/CntSetupView.h"
+#include "mapping/DrumMapView.h"
 #include "midi/DebugView.h"
 #include "midi/MidiIOView.h"
 #include "panels/FXClassView.h"
@@ -264,4 +265,9 @@ public:
 class NullM_UPView : public M_UPView {
 public:
     void ShowModal() override {}
+};
+
+class NullDrumMapView : public DrumMapView {
+public:
+    void selectNoteRow(int) override {}
 };

@@ -247,15 +247,18 @@ void SimUnit::answer(const QByteArray& msg)
                 }
                 break;
             }
+            // A store goes into the selected slot, which is what the unit then plays.
             case 0x02:
                 if (msg.size() == 82) {
                     m_presets[m_selPreset] = msg.mid(7, 74);
+                    m_editPreset = m_presets[m_selPreset];
                     reply = dump(0x11, {});
                 }
                 break;
             case 0x03:
                 if (msg.size() == 59) {
                     m_drums[m_selDrum] = msg.mid(7, 51);
+                    m_editDrum = m_drums[m_selDrum];
                     reply = dump(0x11, {});
                 }
                 break;

@@ -8,6 +8,7 @@
 #include "app/ui/ShellDialogs.h"
 #include "bank/ui/BankUi.h"
 #include "editor/ui/LMain.h"
+#include "mapping/ui/MappingWindows.h"
 #include "editor/ui/MenuLMain.h"
 #include "filterseq/ui/SeqFlt.h"
 #include "library/ui/Lbank.h"
@@ -92,7 +93,7 @@ void registerHooks()
     AppHooks::KillMidi_OSX = Midi_OSX_Module::KillMidi_OSX;
     AppHooks::Initialize_Midi_PC = Midi_PC_Module::Initialize_Midi_PC;
     AppHooks::KillMidi_PC = Midi_PC_Module::KillMidi_PC;
-    // The key list and drum-kit map plug in here as their subsystems arrive.
+    MappingWindows::install();
 }
 
 void start()

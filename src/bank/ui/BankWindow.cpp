@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 BankWindow::BankWindow(const Spec& spec, QWidget* parent)
@@ -55,6 +56,13 @@ BankWindow::BankWindow(const Spec& spec, QWidget* parent)
     PrGrid->setColumnCount(spec.widths.size());
     for (int c = 0; c < spec.widths.size(); ++c)
         PrGrid->header()->resizeSection(c, spec.widths[c]);
+    // The columns are a little wider than the room beside the scroll bar: a
+    // click must not scroll the numbers out of sight.
+    QScrollBar* across = PrGrid->horizontalScrollBar();
+    connect(across, &QScrollBar::valueChanged, across, [across](int v) {
+        if (v != 0)
+            across->setValue(0);
+    });
 
     // A right-click must not select (that would switch the unit before the
     // command runs); a typed letter must not search (that would select too).

@@ -8,6 +8,8 @@
 #include "editor/Menus_Module.h"
 #include "editor/TransportSeam.h"
 #include "editor/ui/LMain.h"
+#include "mapping/ui/CntSetup.h"
+#include "mapping/ui/DrumMapWin.h"
 #include "midi/Midi_Module.h"
 
 #include <QDesktopServices>
@@ -206,6 +208,8 @@ MenuLMain* MenuLMain::forMain(LMain* window)
         if (w)
             w->_FilePreferences_Action();
     });
+    table.add("MidiDrumKitArranger", [] { DrumMapWin::showWindow(); });
+    table.add("MidiCntSetup", [] { CntSetup::showWindow(); });
     table.add("AppleAbout", [w] {
         if (w && w->IntroPanel)
             w->_AppleAbout_Action();
