@@ -6,6 +6,7 @@
 #include "bank/PacedSysexSender.h"
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
+#include "conversion/V2V3Module.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "protocol/A____A.h"
@@ -145,6 +146,46 @@ void BM_ReceiveBankStep(benchmark::State& state)
     state.counters["ratio_to_wire"] = state.counters["ms_per_step"] / 29.44;
 }
 BENCHMARK(BM_ReceiveBankStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A generation-2 bank: 200 requests, each 20 ms after the reply before it.
+// The pacing floor is 200 x 20 ms = 4.0 s; a real link adds 5.09 s of wire.
+void BM_ReceiveGen2Bank(benchmark::State& state)
+{
+    if (!JackEnv::available()) {
+        state.SkipWithError("no JACK server");
+        return;
+    }
+    Rig rig;
+    if (!rig.ok) {
+        state.SkipWithError("ports not found");
+        return;
+    }
+    rig.unit.setGeneration(2);
+    V2V3Module::install();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        fillBank();
+        A____A::V2HEAD = QByteArray::fromHex("F00001370201");
+        V2V3Module::resetAll();
+        A____A::Receive_TYPE = 88;
+        auto* w = new M_REC;
+        w->ShowModal();
+        w->StartCom_Action();
+        // The save dialog is offered after the last drum beat: no chooser answers it.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (V2V3Module::rowCount(V2V3View::DrGridV2) < 100 && std::chrono::steady_clock::now() < end)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (V2V3Module::rowCount(V2V3View::DrGridV2) < 100) {
+            state.SkipWithError("receive did not finish");
+            break;
+        }
+        runUntilClosed(w, std::chrono::seconds(5));
+    }
+    const double ms = msSince(t0) / double(state.iterations());
+    state.counters["s_total"] = ms / 1000.0;
+    state.counters["ratio_to_4s_floor"] = ms / 4000.0;
+}
+BENCHMARK(BM_ReceiveGen2Bank)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The OS sender handing 30000 bytes to an output that takes everything.
 void BM_OsSenderPace(benchmark::State& state)

@@ -4,6 +4,7 @@
 // another port messages keep arriving whole and in order.
 #include "MidiTestSupport.h"
 
+#include "platform/JackSession.h"
 #include "platform/MidiInputLink.h"
 #include "platform/MidiOutputLink.h"
 #include "support/JackEnv.h"
@@ -85,16 +86,21 @@ protected:
     {
         MidiTest::SetUp();
         VX_REQUIRE_JACK();
+        // As in the program, the links' ports come and go on one client that stays.
+        session = JackSession::acquire(name());
+        ASSERT_TRUE(session);
         clock = std::make_unique<StreamingPeer>("VxClock", bytes("F8"));
         ASSERT_TRUE(clock->ok());
     }
     void TearDown() override
     {
         clock.reset();
+        session.reset();
         MidiTest::TearDown();
     }
     static QString name() { return JackEnv::uniqueName("VxLink"); }
 
+    std::shared_ptr<JackSession> session;
     std::unique_ptr<StreamingPeer> clock;
 };
 

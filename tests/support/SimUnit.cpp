@@ -14,6 +14,7 @@
 namespace {
 
 const QByteArray kHead = QByteArray::fromHex("F00001370301");
+const QByteArray kHead2 = QByteArray::fromHex("F00001370201");
 
 QByteArray dump(char type, const QByteArray& payload)
 {
@@ -79,6 +80,33 @@ SimUnit::SimUnit()
         d[8] = char(100 + i % 100);
         m_drums[i] = TARQ_Code_Module::PackTarq(d);
     }
+    // A generation-2 bank that covers what the converter must handle: every
+    // effect type 0-13, amp 0-23 and modulation source 0-16, drives past 99,
+    // unused values (255) and drum beats with byte 2 set.
+    for (int i = 0; i < 100; ++i) {
+        QByteArray p(64, '\0');
+        const int fill[25] = {i % 14, i % 21,          i % 5 == 0 ? 255 : i, i % 3,  i % 119,
+                              (i * 2) % 199, i % 7 == 0 ? 255 : i, i % 6 == 0 ? 255 : i / 2, i % 24, i % 2,
+                              50 + i % 40, (i / 2) % 2,  (i * 3) % 200, 40 + i % 50, 30 + i % 60,
+                              20 + i % 70, i % 90,        i % 119, i % 100, i % 3,
+                              i % 17,       i % 5,         1 + i % 9, 30 + i % 60, (i * 7) % 200};
+        for (int k = 0; k < 25; ++k)
+            p[k] = char(fill[k]);
+        for (int k = 32; k < 64; ++k)
+            p[k] = char((i + k) % 100 + ((k + i) % 4 == 0 ? 128 : 0));
+        m_v2Presets[i] = TARQ_Code_Module::PackTarq(p);
+        QByteArray d(44, '\0');
+        d[0] = char(80);
+        d[2] = char(1 + i % 9);
+        for (int k = 4; k < 8; ++k)
+            d[k] = char((i * 3 + k * 11) % 100);
+        d[8] = char(60 + i);
+        for (int k = 12; k < 44; ++k)
+            d[k] = char((i * k) % 256);
+        m_v2Drums[i] = TARQ_Code_Module::PackTarq(d);
+    }
+    m_v2EditPreset = m_v2Presets[0];
+    m_v2EditDrum = m_v2Drums[0];
     m_editPreset = m_presets[0];
     m_editDrum = m_drums[0];
     m_system = systemDefaults();
@@ -208,7 +236,9 @@ void SimUnit::answer(const QByteArray& msg)
     std::chrono::milliseconds late{0};
     {
         std::lock_guard lock(m_mutex);
-        if (msg == QByteArray::fromHex("F07E7F0601F7")) {
+        if (m_generation == 2) {
+            reply = answerGen2(msg);
+        } else if (msg == QByteArray::fromHex("F07E7F0601F7")) {
             reply = identityReply();
         } else if (msg.size() == 3 && (uchar(msg[0]) & 0xF0) == 0xB0 && msg[1] == 83 && msg[2] == 127) {
             const int fn = byteAt(unpackSystem(m_system), 45);
@@ -316,6 +346,27 @@ void SimUnit::answer(const QByteArray& msg)
         sendRaw(reply);
 }
 
+QByteArray SimUnit::answerGen2(const QByteArray& msg)
+{
+    // Called with m_mutex held. Generation-3 and other messages are only recorded.
+    if (msg.size() < 8 || !msg.startsWith(kHead2) || uchar(msg.back()) != 0xF7)
+        return {};
+    const auto dump2 = [](char type, const QByteArray& payload) { return kHead2 + type + payload + char(0xF7); };
+    const int n = byteAt(msg, 7);
+    switch (uchar(msg[6])) {
+    case 0x01:
+        if (msg.size() == 12)
+            m_v2Changes.push_back({byteAt(msg, 7), byteAt(msg, 8), byteAt(msg, 9) + 16 * byteAt(msg, 10)});
+        return {};
+    case 0x05: return msg.size() == 9 && n < 100 ? dump2(0x02, m_v2Presets[size_t(n)]) : QByteArray();
+    case 0x06: return msg.size() == 9 && n < 100 ? dump2(0x03, m_v2Drums[size_t(n)]) : QByteArray();
+    case 0x0A: return dump2(0x0B, m_v2EditPreset);
+    case 0x0C: return dump2(0x0D, m_v2EditDrum);
+    case 0x0E: return dump2(0x0F, systemDefaults());
+    default: return {};
+    }
+}
+
 void SimUnit::sendRaw(const QByteArray& bytes)
 {
     if (!m_jack)
@@ -396,6 +447,13 @@ void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_
 void SimUnit::dropAnswersTo(int requestType) { std::lock_guard l(m_mutex); m_dropType = requestType; }
 std::vector<SimUnit::Traffic> SimUnit::traffic() const { SIM_LOCKED_GET(m_traffic); }
 void SimUnit::clearTraffic() { std::lock_guard l(m_mutex); m_traffic.clear(); m_slices.clear(); }
+void SimUnit::setGeneration(int g) { std::lock_guard l(m_mutex); m_generation = g; }
+int SimUnit::generation() const { SIM_LOCKED_GET(m_generation); }
+void SimUnit::setV2Preset(int slot, const QByteArray& p) { std::lock_guard l(m_mutex); m_v2Presets.at(size_t(slot)) = p; }
+void SimUnit::setV2Drum(int slot, const QByteArray& d) { std::lock_guard l(m_mutex); m_v2Drums.at(size_t(slot)) = d; }
+QByteArray SimUnit::v2Preset(int slot) const { SIM_LOCKED_GET(m_v2Presets.at(size_t(slot))); }
+QByteArray SimUnit::v2Drum(int slot) const { SIM_LOCKED_GET(m_v2Drums.at(size_t(slot))); }
+std::vector<std::array<int, 3>> SimUnit::v2Changes() const { SIM_LOCKED_GET(m_v2Changes); }
 void SimUnit::dropNextAnswers(int n) { std::lock_guard l(m_mutex); m_dropNext = n; }
 void SimUnit::doubleNextAnswer() { std::lock_guard l(m_mutex); m_doubleNext = true; }
 void SimUnit::delayNextAnswer(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_lateNext = d; }

@@ -65,6 +65,18 @@ public:
     // beat's tempo) and stops it while that parameter is 47 (FC).
     bool drumMachineRunning() const;
 
+    // The unit's generation, switchable at run time. As generation 2 it
+    // answers only messages with the generation-2 header (one-byte slots
+    // 0-99; no identity reply) and only records generation-3 messages.
+    void setGeneration(int generation);
+    int generation() const;
+    void setV2Preset(int slot, const QByteArray& packed74);
+    void setV2Drum(int slot, const QByteArray& packed51);
+    QByteArray v2Preset(int slot) const;
+    QByteArray v2Drum(int slot) const;
+    // Generation-2 parameter changes heard: (area, parameter, value).
+    std::vector<std::array<int, 3>> v2Changes() const;
+
     void setFault(Fault f);
     void setAnswerDelay(std::chrono::milliseconds d);
     // One-off faults of the transfers: the next n answers are lost; the next
@@ -115,6 +127,7 @@ public:
 
 private:
     void onMessage(const QByteArray& msg);
+    QByteArray answerGen2(const QByteArray& msg);
     void answer(const QByteArray& msg);
     void worker();
     void clockLoop();
@@ -134,6 +147,11 @@ private:
     int m_dropType = -1;
     std::chrono::milliseconds m_delay{0};
     int m_dropNext = 0;
+    int m_generation = 3;
+    std::array<QByteArray, 100> m_v2Presets;
+    std::array<QByteArray, 100> m_v2Drums;
+    QByteArray m_v2EditPreset, m_v2EditDrum;
+    std::vector<std::array<int, 3>> m_v2Changes;
     bool m_doubleNext = false;
     std::chrono::milliseconds m_lateNext{0};
     QByteArray m_partial; // a message still coming in slices (JACK thread only)

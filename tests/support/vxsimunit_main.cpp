@@ -21,11 +21,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     SimUnit unit;
+    // --gen2: a generation-2 unit, for the converter's receive.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--gen2")
+            unit.setGeneration(2);
     if (!unit.ok()) {
         std::fprintf(stderr, "vxsimunit: no JACK server answers; start one (jackd -d dummy) first\n");
         return 1;
     }
-    std::printf("Simulated unit running.\n  its input:  %s\n  its output: %s\nCtrl+C stops it.\n",
+    std::printf("Simulated generation-%d unit running.\n  its input:  %s\n  its output: %s\nCtrl+C stops it.\n", unit.generation(),
                 qPrintable(unit.inputPortName()), qPrintable(unit.outputPortName()));
     std::fflush(stdout);
     std::unique_ptr<JackPeer> pads;

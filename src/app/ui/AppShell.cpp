@@ -13,6 +13,7 @@
 #include "filterseq/ui/SeqFlt.h"
 #include "library/ui/Lbank.h"
 #include "bank/L_File_loadHooks.h"
+#include "conversion/V2V3Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -76,6 +77,7 @@ void registerHooks()
     TemplatesUi::registerHooks();
     SystemUi::registerHooks();
     BankUi::registerViews();
+    V2V3Module::install();
     SeqFlt::registerView();
     Playlist::registerView();
     Lbank::registerView();
