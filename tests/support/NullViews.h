@@ -10,6 +10,7 @@
 #include "bank/M_UPView.h"
 #include "bank/PstBnView.h"
 #include "bank/WriteSndView.h"
+#include "conversion/V2V3View.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "filterseq/SeqFiltContView.h"
@@ -270,4 +271,11 @@ public:
 class NullDrumMapView : public DrumMapView {
 public:
     void selectNoteRow(int) override {}
+};
+
+class NullV2V3View : public V2V3View {
+public:
+    void clearList(List) override {}
+    void appendRow(List, const QByteArray&) override {}
+    void setName(List, int, const QByteArray&) override {}
 };
