@@ -16,6 +16,16 @@ constexpr int kPresetNames = 14800;
 constexpr int kDrumData = 24800;
 constexpr int kDrumNames = 35000;
 
+// A slot's data at exactly its place in the image: a slot that lost its size
+// is cut or padded with zeros, so one bad slot never costs the whole bank.
+QByteArray fixedData(const QByteArray& data, int size)
+{
+    QByteArray d = data.left(size);
+    if (d.size() < size)
+        d.append(QByteArray(size - d.size(), '\0'));
+    return d;
+}
+
 } // namespace
 
 QByteArray bankImage()
@@ -24,11 +34,11 @@ QByteArray bankImage()
     QByteArray image;
     image.reserve(BankFileSize);
     for (int i = 0; i < 200; ++i)
-        image += TARQ_PRG[i] ? TARQ_PRG[i]->Data : QByteArray(74, '\0');
+        image += fixedData(TARQ_PRG[i] ? TARQ_PRG[i]->Data : QByteArray(), 74);
     for (int i = 0; i < 200; ++i)
         image += Tarq_Lib_Module::NameStr(TARQ_PRG[i] ? TARQ_PRG[i]->Name : QByteArray(), 50);
     for (int i = 0; i < 200; ++i)
-        image += TARQ_SEQ[i] ? TARQ_SEQ[i]->Data : QByteArray(51, '\0');
+        image += fixedData(TARQ_SEQ[i] ? TARQ_SEQ[i]->Data : QByteArray(), 51);
     for (int i = 0; i < 200; ++i)
         image += Tarq_Lib_Module::NameStr(TARQ_SEQ[i] ? TARQ_SEQ[i]->Name : QByteArray(), 50);
     return image;

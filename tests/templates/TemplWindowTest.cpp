@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 
 class TemplWindow_ : public TemplWindowFixture {};
 
@@ -89,6 +90,10 @@ TEST_F(TemplWindow_, SelectingARowAppliesItToBothPanels)
         expected.push_back(change(0, p, v));
     EXPECT_EQ(sent.messages(), expected);
     EXPECT_EQ(a->RenTxT->text().trimmed(), "Two");
+    // Making the wide name cell visible, as a click does, keeps the list's
+    // left edge in view rather than the cell's blank end.
+    a->LbGrid->scrollTo(a->LbGrid->model()->index(1, 1));
+    EXPECT_EQ(a->LbGrid->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(a->ampPanel()->ParNSH.at(13)->Value, 30);
     auto* mainAmp = dynamic_cast<AmpClass*>(w->AmpC());
     ASSERT_TRUE(mainAmp);

@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 
@@ -85,6 +86,13 @@ void TemplWindow::buildList(const QRect& r)
     LbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The name column is wider than the list: a click would scroll it to show
+    // the cell's blank end. The list keeps its left edge in view.
+    QScrollBar* across = LbGrid->horizontalScrollBar();
+    connect(across, &QScrollBar::valueChanged, LbGrid, [across](int v) {
+        if (v != 0)
+            across->setValue(0);
+    });
     LbGrid->setWordWrap(false);
     LbGrid->setFont(UiFont::system(12));
     registerControl(LbGrid, "LbGrid", -1);
