@@ -6,7 +6,9 @@
 #include "bank/PacedSysexSender.h"
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
+#include "conversion/V2V3Actions.h"
 #include "conversion/V2V3Module.h"
+#include "app/Shell.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "protocol/A____A.h"
@@ -186,6 +188,47 @@ void BM_ReceiveGen2Bank(benchmark::State& state)
     state.counters["ratio_to_4s_floor"] = ms / 4000.0;
 }
 BENCHMARK(BM_ReceiveGen2Bank)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The converter's transmission: 100 converted presets and 100 drum beats,
+// each select + store + acknowledge. Wire time at 31250 baud: 5.66 s.
+void BM_ConverterTransmit(benchmark::State& state)
+{
+    if (!JackEnv::available()) {
+        state.SkipWithError("no JACK server");
+        return;
+    }
+    Rig rig;
+    if (!rig.ok) {
+        state.SkipWithError("ports not found");
+        return;
+    }
+    Shell::setAskHandler([](const QString&) { return true; });
+    const auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillBank();
+        V2V3Module::resetAll();
+        QByteArray f;
+        for (int i = 0; i < 100; ++i)
+            f += A____A::QHEAD + char(0x02) + TARQ_Code_Module::PackTarq(QByteArray(64, char(i % 90))) + char(0xF7);
+        for (int i = 0; i < 100; ++i)
+            f += A____A::QHEAD + char(0x03) + TARQ_Code_Module::PackTarq(QByteArray(44, char(i % 90))) + char(0xF7);
+        V2V3Module::SortV3File(f);
+        auto* w = new M_TRN;
+        state.ResumeTiming();
+        V2V3Actions::TransV3();
+        w->StartCom_Action();
+        if (!runUntilClosed(w, std::chrono::seconds(120))) {
+            state.SkipWithError("transmission did not finish");
+            break;
+        }
+    }
+    const double ms = msSince(t0) / double(state.iterations());
+    state.counters["s_total"] = ms / 1000.0;
+    state.counters["ratio_to_wire_5_66s"] = ms / 5660.0;
+    Shell::setAskHandler({});
+}
+BENCHMARK(BM_ConverterTransmit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The OS sender handing 30000 bytes to an output that takes everything.
 void BM_OsSenderPace(benchmark::State& state)

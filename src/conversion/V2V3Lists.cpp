@@ -1,6 +1,7 @@
 // The converter's state, its four lists' row counts, and the conversion runs.
 #include "conversion/V2V3Module.h"
 
+#include "conversion/V2V3Actions.h"
 #include "conversion/V2V3ModuleHooks.h"
 #include "params/ShortNames.h"
 #include "protocol/TARQ_Code_Module.h"
@@ -27,6 +28,7 @@ void install()
 {
     hooks::MidiExclRecV2 = MidiExclRecV2;
     hooks::Dump_ReqestV2 = Tarq_Functions_2::Dump_ReqestV2;
+    V2V3Actions::installWriteHooks();
 }
 
 QByteArray twoDigits(int n)

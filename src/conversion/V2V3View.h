@@ -16,6 +16,8 @@ public:
     virtual void appendRow(List list, const QByteArray& number) = 0;
     // Column 1 of an existing row.
     virtual void setName(List list, int row, const QByteArray& name) = 0;
+    // Shows the window, or brings an open one to the front unchanged.
+    virtual void showWindow() = 0;
 };
 
 using V2V3Slot = ViewSlot<V2V3View>;

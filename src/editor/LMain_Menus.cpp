@@ -6,6 +6,7 @@
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
 #include "bank/M_UPView.h"
+#include "conversion/V2V3View.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/KeyState.h"
 #include "editor/Komputer.h"
@@ -64,6 +65,7 @@ void addFile(MenuHandlerTable& t)
     t.add("FilePlaylist", showWindow<PlaylistSlot>, reachable<PlaylistSlot>);
     t.add("FileVexoratarqOSUpdate", [] { withKeysDisabled(TARQ_MIDI_Module::OSUPDATER); },
           reachable<M_UPSlot>);
+    t.add("FileV2V3Presetconverter", showWindow<V2V3Slot>, reachable<V2V3Slot>);
     t.add("FileQuit", [] { App::Quit(); });
 }
 

@@ -278,4 +278,5 @@ public:
     void clearList(List) override {}
     void appendRow(List, const QByteArray&) override {}
     void setName(List, int, const QByteArray&) override {}
+    void showWindow() override {}
 };

@@ -14,6 +14,7 @@
 #include "library/ui/Lbank.h"
 #include "bank/L_File_loadHooks.h"
 #include "conversion/V2V3Module.h"
+#include "conversion/ui/V2V3.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -78,6 +79,7 @@ void registerHooks()
     SystemUi::registerHooks();
     BankUi::registerViews();
     V2V3Module::install();
+    V2V3::registerView();
     SeqFlt::registerView();
     Playlist::registerView();
     Lbank::registerView();

@@ -79,8 +79,20 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     else
         Migration_Module::List_CellBack(*painter, opt.rect, pal);
     Migration_Module::List_CellText(opt, index.row(), cachedSelectedRow(option), index.column());
+    if (m_text.isValid()) {
+        const QColor c = textColour(index.row(), cachedSelectedRow(option), m_text);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            opt.palette.setColor(group, QPalette::Text, c);
+            opt.palette.setColor(group, QPalette::HighlightedText, c);
+        }
+    }
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
+}
+
+QColor ListCellDelegate::textColour(int row, int selectedRow, const QColor& normal)
+{
+    return row == selectedRow ? QColor(Qt::black) : normal;
 }
 
 QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

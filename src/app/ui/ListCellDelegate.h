@@ -19,6 +19,11 @@ public:
     // Lists with a ground of their own (the template windows' function lists)
     // fill every cell with it, in light and dark appearance alike.
     void setCellBack(const QColor& colour) { m_back = colour; }
+    // Lists with a text colour of their own (the converter's cyan and green)
+    // draw every row but the selected one in it; the selected row stays black.
+    void setCellText(const QColor& colour) { m_text = colour; }
+    // The text colour of a row under that rule.
+    static QColor textColour(int row, int selectedRow, const QColor& normal);
 
     // The topmost selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
@@ -29,6 +34,7 @@ private:
 
     int m_rowHeight = 0;
     QColor m_back;
+    QColor m_text;
     QObject* m_paintWatch = nullptr; // tells each new paint of the viewport
     mutable QPointer<QWidget> m_cacheViewport;
     mutable int m_cacheRow = -1;
