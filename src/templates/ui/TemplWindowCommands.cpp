@@ -4,6 +4,9 @@
 #include "protocol/A____A.h"
 #include "templates/MenuTmpItems.h"
 #include "templates/Templates_Module.h"
+#include "templates/ui/MenuTmp.h"
+
+#include <QAction>
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -175,4 +178,6 @@ void TemplWindow::Pop_Menu()
 void TemplWindow::withoutItem(const QByteArray& name)
 {
     m_menuTable.remove(name);
+    if (QAction* a = m_menu ? m_menu->item(name) : nullptr)
+        a->setEnabled(false);
 }

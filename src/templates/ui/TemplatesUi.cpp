@@ -6,6 +6,7 @@
 #include "templates/ui/TempDly.h"
 #include "templates/ui/TempFX.h"
 #include "templates/ui/TemplateD.h"
+#include "templates/ui/TemplateS.h"
 
 namespace TemplatesUi {
 
@@ -16,6 +17,7 @@ void registerHooks()
     TemplListSlots::setFactory(3, [] { return static_cast<TemplListView*>(TempDly::instance()); });
     TemplListSlots::setFactory(0, [] { return static_cast<TemplListView*>(TempFX::instance()); });
     TemplListSlots::setFactory(9, [] { return static_cast<TemplListView*>(TemplateD::instance()); });
+    TemplListSlots::setFactory(1, [] { return static_cast<TemplListView*>(TemplateS::instance()); });
 }
 
 } // namespace TemplatesUi
