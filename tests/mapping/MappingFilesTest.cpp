@@ -5,7 +5,10 @@
 #include "mapping/ui/CntSetup.h"
 #include "mapping/ui/DrumMapWin.h"
 
+#include <QDir>
 #include <QTableWidget>
+
+#include <functional>
 
 class Files : public MappingFixture {
 protected:
@@ -47,18 +50,30 @@ TEST_F(Files, KitMapSaveAppendsTheExtensionAndLoadsBack)
     EXPECT_EQ(Key_Piano_Module::DrumSampleMap, saved);
 }
 
-TEST_F(Files, AFailedKitMapWriteKeepsTheOldFileAndSaysSo)
+// A write that fails whatever the user's rights: the name typed in the dialog
+// runs through a file as if it were a folder. The file stays as it was, the
+// status line says so, and no temporary file is left behind.
+TEST_F(Files, AFailedMapWriteKeepsWhatIsThereAndSaysSo)
 {
-    DrumMapWin* w = DrumMapWin::instance();
-    QDir(prefs.path()).mkdir("ro");
-    chosenFile = path("ro/kit.vxk");
-    ASSERT_TRUE(writeAll(chosenFile, "old"));
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    w->SaveDMAs();
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (readAll(chosenFile) != "old")
-        GTEST_SKIP() << "running as a user who may write anywhere";
-    EXPECT_EQ(main.status, "File not saved");
+    const struct {
+        const char* file;
+        std::function<void()> save;
+    } kinds[] = {
+        {"kit.vxk", [] { DrumMapWin::instance()->SaveDMAs(); }},
+        {"mine.ccm", [] { CntSetup::instance()->mnuF_Click(1); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.file);
+        const QString name = QString::fromLatin1(k.file);
+        ASSERT_TRUE(writeAll(path("ro"), "old"));
+        chosenFile = path("ro/" + name);
+        main.status.clear();
+        k.save();
+        EXPECT_EQ(readAll(path("ro")), "old");
+        EXPECT_EQ(main.status, "File not saved");
+        EXPECT_EQ(QDir(prefs.path()).entryList(QDir::Files), QStringList{"ro"}) << "no temporary file left";
+        ASSERT_TRUE(QFile::remove(path("ro")));
+    }
 }
 
 TEST_F(Files, ControllerMapImageIs911BytesAndRoundTripsAllRecords)

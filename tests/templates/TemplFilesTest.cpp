@@ -167,26 +167,17 @@ TEST_F(TemplFiles, AFailedSaveKeepsTheRememberedFileAndSaysSo)
     EXPECT_EQ(main.status, "File not saved");
 }
 
-TEST_F(TemplFiles, ASaveIntoAReadOnlyFolderKeepsTheOldFile)
+// A save that fails whatever the user's rights: the name typed in the dialog
+// runs through a file as if it were a folder. The file stays as it was, the
+// name is not remembered, and no temporary file is left behind.
+TEST_F(TemplFiles, AFailedSaveKeepsWhatIsThere)
 {
     fill(2, 2);
-    const QString sub = path("locked");
-    ASSERT_TRUE(QDir().mkpath(sub));
-    const QString file = sub + "/amps.ta2";
-    write(file, "old contents");
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(sub + "/probe");
-    const bool writable = probe.open(QIODevice::WriteOnly);
-    if (writable)
-        probe.remove();
-    if (!writable) {
-        chosen = file;
-        Templates_Module::SAVETempl(2);
-    }
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writable)
-        GTEST_SKIP() << "permissions do not bind this user";
-    EXPECT_EQ(read(file), "old contents");
+    write(path("locked"), "old contents");
+    chosen = path("locked") + "/amps.ta2";
+    Templates_Module::SAVETempl(2);
+    EXPECT_EQ(read(path("locked")), "old contents");
     EXPECT_TRUE(A____A::TEMPPARFile[2].isEmpty());
     EXPECT_EQ(main.status, "File not saved");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"locked"}) << "no temporary file left";
 }

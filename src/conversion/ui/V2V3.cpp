@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ui/ListCellDelegate.h"
+#include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "conversion/V2V3Module.h"
@@ -97,6 +98,9 @@ void V2V3::buildMenu()
     midi->setObjectName(QStringLiteral("MidiMenu"));
     item(midi, "MidiTransmitV3UserData", "Transmit V3 Data", [this] { PushButton8_Action(); });
     item(midi, "MidiReceiveV2USERBank", "Receive V2 Data", V2V3Commands::ReceiveV2);
+    // No item has a key yet; should one get a key the main bar binds too,
+    // it is answered here rather than by neither bar.
+    OwnShortcuts::install(this, bar);
 }
 
 QTreeWidget* V2V3::makeList(List l, const QRect& at, bool multiple, const char* second)

@@ -1,5 +1,6 @@
 #include "editor/ui/MenuLMain.h"
 
+#include "app/ui/OwnShortcuts.h"
 #include "editor/KeyState.h"
 #include "editor/LMain_Menus.h"
 #include "editor/MenuHandlerTable.h"
@@ -187,6 +188,9 @@ MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table)
         window->layout()->setMenuBar(bar);
     }
     bar->show();
+    // A window carrying a copy answers the keys of the items it runs itself
+    // (Quit); the keys of its greyed items go on to the main window's bar.
+    OwnShortcuts::install(window, bar, OwnShortcuts::Disabled::PassOn);
     return bar;
 }
 

@@ -3,6 +3,7 @@
 #include "library/ui/Lbank.h"
 
 #include "app/App.h"
+#include "app/ui/OwnShortcuts.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
@@ -54,6 +55,7 @@ Lbank::Lbank() : QMainWindow(LMain::existing())
     buildControls();
     menuLib = new MenuLib(&handlers, this);
     setMenuBar(menuLib);
+    OwnShortcuts::install(this, menuLib);
     AddMenuHandlers();
     connectHandlers();
     // The content is 702 x 619; the bar comes on top of it.

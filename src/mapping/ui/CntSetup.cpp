@@ -1,6 +1,7 @@
 #include "mapping/ui/CntSetup.h"
 
 #include "app/App.h"
+#include "app/ui/OwnShortcuts.h"
 #include "app/TickTimer.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
@@ -120,6 +121,7 @@ void CntSetup::buildMenu()
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
+    OwnShortcuts::install(this, CntSetupMenu);
 }
 
 void CntSetup::buildGrid()

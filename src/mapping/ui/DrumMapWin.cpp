@@ -1,5 +1,6 @@
 #include "mapping/ui/DrumMapWin.h"
 
+#include "app/ui/OwnShortcuts.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
 #include "mapping/Key_Piano_Module.h"
@@ -102,6 +103,7 @@ void DrumMapWin::buildMenu()
 {
     MenuDrk = new QMenuBar(this);
     setMenuBar(MenuDrk);
+    OwnShortcuts::install(this, MenuDrk);
     QMenu* file = MenuDrk->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     auto item = [&](const char* name, const QString& caption, const QKeySequence& key, void (DrumMapWin::*fn)()) {

@@ -1,6 +1,7 @@
 #include "templates/ui/TemplWindow.h"
 
 #include "app/App.h"
+#include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
@@ -131,6 +132,7 @@ void TemplWindow::buildMenu()
     m_menuTable.add("FileClose", [this] { _FileClose_Action(); });
     m_menu = new MenuTmp(&m_menuTable, this);
     setMenuBar(m_menu);
+    OwnShortcuts::install(this, m_menu);
 }
 
 CapLabel* TemplWindow::addLabel(const LMainLayout::Control& c)
