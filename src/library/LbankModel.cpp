@@ -42,7 +42,14 @@ QVariant LbankModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return QString::fromLatin1(cellText(index.row(), index.column()));
+    // Names from the bank file come padded with blanks to 50 bytes; shown
+    // whole they end in an ellipsis. The stored bytes keep their padding.
+    QByteArray text = cellText(index.row(), index.column());
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0'))
+        --n;
+    text.truncate(n);
+    return QString::fromLatin1(text);
 }
 
 QVariant LbankModel::headerData(int section, Qt::Orientation orientation, int role) const

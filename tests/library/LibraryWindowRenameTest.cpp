@@ -62,6 +62,7 @@ TEST_F(LibraryWindowRename, CategoryRenameInPlace)
 
     // Every key renames; another category becoming current does not move the target.
     win->RenTxT->setFocus();
+    typeKey(win->RenTxT, Qt::Key_End);
     typeKey(win->RenTxT, Qt::Key_S, "s");
     EXPECT_EQ(A____A::CatLabel[3], "Leads");
     win->CatN_MouseDown(5);

@@ -2,7 +2,51 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QEvent>
+#include <QHeaderView>
 #include <QMimeData>
+
+namespace {
+
+// The row header: polishing, a style or a font change give the rows the
+// style's height again; the list keeps its own pitch.
+class PitchHeader : public QHeaderView {
+public:
+    explicit PitchHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    void setPitch(int pitch)
+    {
+        m_pitch = pitch;
+        apply();
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QHeaderView::event(e);
+        switch (e->type()) {
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+            apply();
+            break;
+        default:
+            break;
+        }
+        return done;
+    }
+
+private:
+    void apply()
+    {
+        if (m_pitch <= 0)
+            return;
+        setMinimumSectionSize(m_pitch);
+        setDefaultSectionSize(m_pitch);
+    }
+    int m_pitch = 0;
+};
+
+} // namespace
 
 QObject* LbGridView::eventSource(const QDropEvent* event)
 {
@@ -13,6 +57,13 @@ std::function<QObject*(const QDropEvent*)> LbGridView::dropSourceOf = LbGridView
 
 LbGridView::LbGridView(QWidget* parent) : QTableView(parent)
 {
+    setVerticalHeader(new PitchHeader(this));
+}
+
+void LbGridView::setRowPitch(int pitch)
+{
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    static_cast<PitchHeader*>(verticalHeader())->setPitch(pitch);
 }
 
 void LbGridView::setDropHandler(const QString& mimeType, DropHandler handler)

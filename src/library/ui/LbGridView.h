@@ -21,6 +21,9 @@ public:
     // The data a drag of this list carries.
     void setDragData(std::function<QMimeData*()> make) { m_dragData = std::move(make); }
     void setDropHandler(const QString& mimeType, DropHandler handler);
+    // Every row this many pixels high, whatever the style and font ask for
+    // when the list is polished.
+    void setRowPitch(int pitch);
 
     // Where a drop came from: the widget whose drag it is in this program,
     // nullptr for another program's. Tests stand in for a real drag here.

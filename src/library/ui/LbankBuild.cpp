@@ -169,9 +169,7 @@ void Lbank::buildList()
     LbGrid->setFont(UiFont::system(12));
     LbGrid->setItemDelegate(new ListCellDelegate(LbGrid, LibraryLayout::RowPitch));
     LbGrid->verticalHeader()->hide();
-    LbGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    LbGrid->verticalHeader()->setDefaultSectionSize(LibraryLayout::RowPitch);
-    LbGrid->verticalHeader()->setMinimumSectionSize(LibraryLayout::RowPitch);
+    LbGrid->setRowPitch(LibraryLayout::RowPitch);
     QHeaderView* head = LbGrid->horizontalHeader();
     head->setFixedHeight(LibraryLayout::HeadingHeight - 2);
     head->setSectionResizeMode(QHeaderView::Fixed);
@@ -198,6 +196,7 @@ void Lbank::buildList()
     LbGrid->setDropIndicatorShown(false);
     LbGrid->setDefaultDropAction(Qt::MoveAction);
     LbGrid->setTabKeyNavigation(false);
+    LbGrid->installEventFilter(this);
     // Selecting sends: no right-click selection, no type-ahead search.
     SendingListGuard::install(
         LbGrid, [](int, const QPoint&) {}, [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });

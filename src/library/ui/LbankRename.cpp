@@ -42,6 +42,8 @@ void Lbank::CatN_DblClick(int n)
         RenTxT->setText(trimmed);
     RenTxT->show();
     RenTxT->setFocus();
+    // As a rename field does: the first key typed replaces the whole name.
+    RenTxT->selectAll();
 }
 
 void Lbank::RenTxT_TextChange(const QString& text)
