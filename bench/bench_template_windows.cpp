@@ -3,7 +3,7 @@
 // messages: 128 x 12 bytes at 320 us a byte, 492 ms.
 #include "app/Pref_Module.h"
 #include "app/ui/Pictures.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "editor/ui/LMain.h"
 #include "params/NamingTables.h"
 #include "protocol/A____A.h"
@@ -57,7 +57,7 @@ void BM_ResetAll(benchmark::State& state)
         beat[i] = char(0x55 + i);
     for (auto _ : state) {
         state.PauseTiming();
-        LDrum_Seq::hooks::DISPLAY_SEQ(beat); // every lane holds notes again
+        LDrum_Seq::DISPLAY_SEQ(beat); // every lane holds notes again
         for (int st = 0; st < 32; ++st)
             for (int k = 0; k < 4; ++k)
                 A____A::DMVal[size_t(st)][size_t(k)] = (uchar(beat[12 + st]) >> (2 * k)) & 3;

@@ -9,6 +9,9 @@
 // start-up, so reaching it through get() creates it when needed.
 class LSeqView {
 public:
+    // The capture of Edit > Copy, which lapses without its dump.
+    static constexpr const char* CopyCaptureKey = "COPY_SEQ_ON";
+
     virtual ~LSeqView() = default;
     // Column 1 (the name) of one row of the bank list PrGrid.
     virtual void setPrGridName(int row, const QByteArray& name) = 0;
@@ -24,6 +27,13 @@ public:
     virtual void hideWindow() = 0;
     // The drum-sequence knob panel; nullptr while it does not exist.
     virtual SeqClassView* SeqC() = 0;
+    // Lane parameter p (4..7): its level thumb and level number.
+    virtual void ParLevSlid(int p, int level) = 0;
+    // Lane parameter p (4..7): the sample name under the lane's name.
+    virtual void setSampleName(int p, const QByteArray& text) = 0;
+    // The LED of one lane (0..3) at one step (0..31): shown or hidden, and its
+    // Top in window coordinates.
+    virtual void placeStepLed(int lane, int step, bool visible, int top) = 0;
     // Menu and key commands: the window and its bank list's selection.
     virtual void showWindow() = 0;
     virtual int selectedRow() const = 0;

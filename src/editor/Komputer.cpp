@@ -1,6 +1,6 @@
 #include "editor/Komputer.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "editor/KeyState.h"
 #include "editor/L_Menu_Module.h"
 #include "editor/TransportSeam.h"
@@ -94,7 +94,7 @@ void moveSend(char key)
 {
     const int v = KeyRules::moveSend(key, A____A::GSVal[1]);
     A____A::GSVal[1] = v;
-    LDrum_Seq::hooks::SENDTARQSEQ(1, v, true);
+    LDrum_Seq::SENDTARQSEQ(1, v, true);
 }
 
 void toggleLane(int p)
@@ -102,7 +102,7 @@ void toggleLane(int p)
     const auto lane = KeyRules::toggleLane(A____A::GSVal[p], Tarq_Functions_2::MuteSQ[p]);
     A____A::GSVal[p] = lane.value;
     Tarq_Functions_2::MuteSQ[p] = lane.saved;
-    LDrum_Seq::hooks::SENDTARQSEQ(p, lane.value, true);
+    LDrum_Seq::SENDTARQSEQ(p, lane.value, true);
 }
 
 } // namespace

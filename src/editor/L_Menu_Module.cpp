@@ -62,11 +62,9 @@ void mainWindowEntry(int key, bool control)
 void drumWindowEntry(int key, bool control)
 {
     if (control && key == KeyC) {
-        A____A::COPY_SEQ_ON = true;
-        TARQ_MIDI_Module::Dump_Reqest(12, A____A::Cur_SEQ);
+        Menus_Module::LmenuS_mnuSCopy_Click();
     } else if (control && key == KeyV) {
-        if (A____A::COPY_SEQ && A____A::COPY_SEQ->Data.size() == 51)
-            ZZZZZ::Send_Edit_Drum(*A____A::COPY_SEQ);
+        Menus_Module::LmenuS_mnuSPaste_Click();
     } else if (!control && key == Escape) {
         if (auto* w = LSeqSlot::get())
             w->hideWindow();

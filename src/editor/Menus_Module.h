@@ -68,4 +68,22 @@ void Lmenu_mnuLHIDE();
 // Filter-sequencer edit mode: 0 slider, 1 draw, 2 line.
 void Lmenu_mnuFD_Click(int mode);
 
+// Drum beat editor: sample index + 1 (index 0..8) for the lane of
+// A____A::MenuTag, its level kept.
+void LmenuS_mnuSAM_Click(int index);
+// Edit > Copy: the unit's drum-beat edit buffer becomes the clipboard when it
+// comes (within CaptureExpiry::TimeoutMs); Edit > Paste sends the clipboard
+// to the edit buffer when it holds a drum beat.
+void LmenuS_mnuSCopy_Click();
+void LmenuS_mnuSPaste_Click();
+// File > Drum Beat Templates.
+void LmenuS_mnuDBT_Click();
+// Clears one lane (0 kick .. 3 percussion) over all 32 steps, sending every
+// step; All Steps does the four lanes in turn.
+void LmenuS_mnuDrst_Click(int lane);
+void LmenuS_mnuDrstA_Click();
+// File > Load User Data / Save User Data As...
+void LmenuS_mnuLUD_Click();
+void LmenuS_mnuSUD_Click();
+
 } // namespace Menus_Module

@@ -27,6 +27,9 @@ inline bool BarPosONF = false;
 inline bool BarPosOND = false;
 inline bool BarPosONDm = false;
 inline bool BarPosONFm = false;
+// x of the drum beat window's play marker for each step, in bar pixels;
+// filled when that window opens.
+inline std::array<int, 32> BSngPos{};
 // Left x of each step's marker in the filter sequencer's play strip; its
 // window fills it when it opens.
 inline std::array<int, 32> FSngPos{};

@@ -1,6 +1,6 @@
 #include "panels/ParameterModule.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "panels/KnobTable.h"
 #include "params/ParameterMap.h"
 #include "params/Tarq_Functions_3.h"
@@ -52,7 +52,7 @@ void tempoBySource(int v)
     const TempoTarget t = TempoBySource(A____A::GMVal[8]);
     switch (t.area) {
     case TempoArea::System: LMain_Module::SENDTARQMAIN(t.param, v, true); break;
-    case TempoArea::DrumBeat: LDrum_Seq::hooks::SENDTARQSEQ(t.param, v, true); break;
+    case TempoArea::DrumBeat: LDrum_Seq::SENDTARQSEQ(t.param, v, true); break;
     case TempoArea::Preset: sendPreset(t.param, v); break;
     case TempoArea::None: break;
     }
@@ -118,11 +118,11 @@ void XQ_ValueChanged(int p, int v)
     if (p == 1) {
         const int s = DrumSendInBand(A____A::GSVal[1], v);
         if (s >= 0)
-            LDrum_Seq::hooks::SENDTARQSEQ(1, s, true);
+            LDrum_Seq::SENDTARQSEQ(1, s, true);
     } else if (p == 8) {
         tempoBySource(v);
     } else {
-        LDrum_Seq::hooks::SENDTARQSEQ(p, v, true);
+        LDrum_Seq::SENDTARQSEQ(p, v, true);
     }
 }
 

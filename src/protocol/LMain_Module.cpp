@@ -1,6 +1,6 @@
 #include "protocol/LMain_Module.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "editor/LMainView.h"
 #include "params/Tarq_Functions_3.h"
 #include "protocol/A____A.h"
@@ -97,7 +97,7 @@ void SendCurrentTempo()
 {
     switch (A____A::GMVal[8]) {
     case 0: SENDTARQMAIN(2, A____A::GMVal[2], true); break;
-    case 1: LDrum_Seq::hooks::SENDTARQSEQ(8, A____A::GSVal[8], true); break;
+    case 1: LDrum_Seq::SENDTARQSEQ(8, A____A::GSVal[8], true); break;
     case 2: Tarq_Functions_3::SENDTARQPAR(30, A____A::GPVal[30], true); break;
     default: break;
     }

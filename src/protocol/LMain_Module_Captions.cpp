@@ -1,6 +1,6 @@
 // What a system setting looks like on screen. The formatters read GMVal and
 // never send.
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "params/SystemTables.h"
@@ -110,7 +110,7 @@ void Main8DmTmp_Lab()
         l->setParTMP(names[s]);
     switch (s) {
     case 0: MainBpm_Lab(); break;
-    case 1: LDrum_Seq::hooks::SeqBpm_Lab(); break;
+    case 1: LDrum_Seq::SeqBpm_Lab(); break;
     default: Tarq_Functions_3::TempoPst_Lab_3(); break;
     }
 }

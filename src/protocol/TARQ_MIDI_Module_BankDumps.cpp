@@ -3,7 +3,7 @@
 #include "bank/BankReceive.h"
 #include "bank/M_RECView.h"
 #include "bank/PstBnView.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "params/ShortNames.h"
@@ -133,7 +133,7 @@ void Sequen_Dump_U(const QByteArray& msg)
         return;
     }
 
-    LDrum_Seq::hooks::DISPLAY_SEQ(values);
+    LDrum_Seq::DISPLAY_SEQ(values);
     if (auto* v = LMainSlot::peek()) {
         v->setCurBNo(DumpRules::threeDigits(s));
         v->setCurBName(nameOf(slot));

@@ -4,7 +4,7 @@
 #include "bank/L_File_loadHooks.h"
 #include "bank/PstBnView.h"
 #include "bank/WriteSndView.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "library/LbankView.h"
@@ -97,6 +97,8 @@ void servePresetRequests(const QByteArray& m, const QByteArray& packed)
 
 void serveDrumRequests(const QByteArray& packed)
 {
+    if (A____A::COPY_SEQ_ON)
+        CaptureExpiry::disarm(LSeqView::CopyCaptureKey);
     if (A____A::COPY_SEQ_ON && A____A::TARQ_SED) {
         auto copy = std::make_shared<VexoraTar_Seq>();
         copy->Data = A____A::TARQ_SED->Data;
@@ -159,7 +161,7 @@ void Sequen_Dump_Edit(const QByteArray& msg)
     const QByteArray packed = m.mid(7, 51);
     const QByteArray values = TARQ_Code_Module::UnPackTarq(packed);
     keepDrumEdit(packed, values);
-    LDrum_Seq::hooks::DISPLAY_SEQ(values);
+    LDrum_Seq::DISPLAY_SEQ(values);
     if (auto* v = LMainSlot::peek()) {
         v->setCurBNo(DumpRules::threeDigits(A____A::Cur_SEQ));
         v->setCurBName(nameOf(A____A::TARQ_SED));
@@ -173,7 +175,7 @@ void Sequen_Dump_EditE(const QByteArray& msg)
     if (m.isEmpty())
         return;
     const QByteArray packed = m.mid(7, 51);
-    LDrum_Seq::hooks::DISPLAY_SEQ(TARQ_Code_Module::UnPackTarq(packed));
+    LDrum_Seq::DISPLAY_SEQ(TARQ_Code_Module::UnPackTarq(packed));
     if (auto* v = LMainSlot::peek())
         v->setCurBName(nameOf(A____A::TARQ_SED));
     serveDrumRequests(packed);

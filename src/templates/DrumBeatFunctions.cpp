@@ -1,6 +1,6 @@
 #include "templates/DrumBeatFunctions.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "protocol/A____A.h"
 
 namespace DrumBeatFunctions {
@@ -43,7 +43,7 @@ void clearLane(int lane)
         return;
     for (int s = 0; s < 32; ++s) {
         A____A::DMVal[size_t(s)][size_t(lane)] = 0;
-        LDrum_Seq::hooks::SENDTARQSEQ(FirstStep + s, packedStep(s), true);
+        LDrum_Seq::SENDTARQSEQ(FirstStep + s, packedStep(s), true);
     }
 }
 
@@ -55,7 +55,7 @@ void duplicate(const Copy& c)
             if (d > 31)
                 return;
             A____A::DMVal[size_t(d)] = A____A::DMVal[size_t(k)];
-            LDrum_Seq::hooks::SENDTARQSEQ(FirstStep + d, packedStep(k), true);
+            LDrum_Seq::SENDTARQSEQ(FirstStep + d, packedStep(k), true);
         }
 }
 

@@ -10,7 +10,7 @@
 #include "bank/M_RECView.h"
 #include "bank/M_TRNView.h"
 #include "bank/PstBnView.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/KeyState.h"
 #include "editor/L_Menu_ModuleState.h"

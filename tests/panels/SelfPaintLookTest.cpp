@@ -4,7 +4,7 @@
 #include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "editor/LMainView.h"
 #include "panels/SeqSendRules.h"
 #include "panels/ui/ExpClass.h"

@@ -1,8 +1,10 @@
 // The drum beat window's knob panel: frames, editing, the messages each knob
 // sends, the send-destination LEDs and value texts.
+#include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
+#include "drumbeat/LSeqView.h"
 #include "panels/KnobMath.h"
 #include "panels/SeqSendRules.h"
 #include "panels/ui/SeqClass.h"
@@ -29,26 +31,14 @@ protected:
     {
         SelfPaintTest::SetUp();
         panel = std::make_unique<Logged<SeqClass>>(events);
-        // Stands in for the drum beat editor's store: keeps the value, shows
-        // the send the way its formatter does, and sends.
-        LDrum_Seq::hooks::SENDTARQSEQ = [this](int p, int v, bool show) {
-            A____A::GSVal[size_t(p)] = v;
-            if (show && p == 1) {
-                const auto s = SeqSendRules::ShowSend(v);
-                if (s.bank >= 0) {
-                    panel->ParLedQSet(s.bank, true);
-                    panel->SetMinMaxQ(1, 0, s.max);
-                }
-                panel->SetValueQ(1, s.amount, true);
-                panel->ParValueQ(1, QByteArray::number(s.amount), true);
-            }
-            if (!A____A::GONOT)
-                LProg_Module::SendLMP(1, p, v);
-        };
+        // The panel stands where the drum beat window would hold it, so the
+        // drum-beat store shows what it keeps there.
+        host.panel = panel.get();
+        LSeqSlot::set(&host);
     }
     void TearDown() override
     {
-        LDrum_Seq::hooks::SENDTARQSEQ = LDrum_Seq::hooks::plainSendSeq;
+        LSeqSlot::clear(&host);
         SelfPaintTest::TearDown();
     }
     KnobValue& knob(int i) { return *panel->ParNSH.at(i); }
@@ -60,7 +50,7 @@ protected:
     void storedSend(int v)
     {
         GonotGuard quiet;
-        LDrum_Seq::hooks::SENDTARQSEQ(1, v, true);
+        LDrum_Seq::SENDTARQSEQ(1, v, true);
     }
     // Which LED the buffer shows lit, -1 for none or several.
     int litLed()
@@ -78,7 +68,13 @@ protected:
         return lit;
     }
 
+    struct Host : NullLSeqView {
+        SeqClassView* SeqC() override { return panel; }
+        SeqClass* panel = nullptr;
+    };
+
     std::unique_ptr<Logged<SeqClass>> panel;
+    Host host;
 };
 
 TEST_F(SeqPanel, FramesAtTheExamples)

@@ -12,7 +12,7 @@
 #include "bank/M_TRNView.h"
 #include "bank/PstBnView.h"
 #include "bank/WriteSndView.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "library/LbankView.h"

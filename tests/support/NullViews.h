@@ -84,6 +84,9 @@ public:
     void showWindow() override {}
     int selectedRow() const override { return -1; }
     void selectRow(int) override {}
+    void ParLevSlid(int, int) override {}
+    void setSampleName(int, const QByteArray&) override {}
+    void placeStepLed(int, int, bool, int) override {}
 };
 
 class NullLMainView : public LMainView {

@@ -67,6 +67,28 @@ QByteArray systemDefaults()
     return packSystem(values);
 }
 
+// A drum beat that differs from slot to slot: volume, send, time base, each
+// lane's sample and level, and a pattern of steps in all four lanes.
+QByteArray slotDrumValues(int i)
+{
+    QByteArray d(44, '\0');
+    d[0] = char(40 + i % 60);
+    d[1] = char((i * 37) % 250);
+    d[2] = char(i % 21);
+    d[3] = char(i % 5);
+    for (int lane = 0; lane < 4; ++lane)
+        d[4 + lane] = char(10 * (1 + (i + lane) % 9) + (i + 3 * lane) % 10);
+    d[8] = char(100 + i % 100);
+    for (int s = 0; s < 32; ++s) {
+        const int kick = (s + i) % 8 == 0 ? 3 : 0;
+        const int snare = (s + i) % 8 == 4 ? 2 + s % 2 : 0;
+        const int hats = (s + i) % 2 == 0 ? 1 + (s / 2 + i) % 3 : 0;
+        const int perc = (s * 7 + i) % 11 == 0 ? 1 + i % 3 : 0;
+        d[12 + s] = char(kick + 4 * snare + 16 * hats + 64 * perc);
+    }
+    return d;
+}
+
 } // namespace
 
 SimUnit::SimUnit()
@@ -76,9 +98,7 @@ SimUnit::SimUnit()
         p[11] = char(i % 20); // amp model varies so slots differ
         p[31] = char(i);
         m_presets[i] = TARQ_Code_Module::PackTarq(p);
-        QByteArray d(44, '\0');
-        d[8] = char(100 + i % 100);
-        m_drums[i] = TARQ_Code_Module::PackTarq(d);
+        m_drums[i] = TARQ_Code_Module::PackTarq(slotDrumValues(i));
     }
     // A generation-2 bank that covers what the converter must handle: every
     // effect type 0-13, amp 0-23 and modulation source 0-16, drives past 99,

@@ -7,7 +7,7 @@
 #include "support/JackPeer.h"
 #include "support/SimUnit.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
 #include "templates/ui/TemplateS.h"
@@ -97,7 +97,7 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     EXPECT_EQ(unit.received().front().size(), 59);
 
     // "Duplicate Bar 1": steps 16..31 of the unit's beat take steps 0..15.
-    LDrum_Seq::hooks::DISPLAY_SEQ(values);
+    LDrum_Seq::DISPLAY_SEQ(values);
     for (int s = 0; s < 32; ++s)
         for (int k = 0; k < 4; ++k)
             A____A::DMVal[size_t(s)][size_t(k)] = (uchar(values[12 + s]) >> (2 * k)) & 3;

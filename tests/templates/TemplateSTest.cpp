@@ -2,7 +2,7 @@
 // drum-beat functions on the current drum beat.
 #include "TemplWindowFixture.h"
 
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "templates/DrumBeatFunctions.h"
 #include "templates/ui/MenuTmp.h"
 #include "templates/ui/TemplateS.h"
@@ -45,7 +45,7 @@ protected:
     // A whole drum beat shown as a received one: its values and lane levels.
     static void showBeat(const QByteArray& beat)
     {
-        LDrum_Seq::hooks::DISPLAY_SEQ(beat);
+        LDrum_Seq::DISPLAY_SEQ(beat);
         for (int s = 0; s < 32; ++s)
             for (int k = 0; k < 4; ++k)
                 A____A::DMVal[size_t(s)][size_t(k)] = (uchar(beat[12 + s]) >> (2 * k)) & 3;

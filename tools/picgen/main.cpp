@@ -1,6 +1,7 @@
 // Draws the program's pictures into the folder given as the first argument:
 // the knob filmstrips with their masks and the LEDs.
 #include "ControlArt.h"
+#include "DrumArt.h"
 #include "KnobArt.h"
 #include "LedArt.h"
 #include "SeqArt.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     ok &= SkinArt::write(dir);
     ok &= SplashArt::write(dir);
     ok &= ControlArt::write(dir);
+    ok &= DrumArt::write(dir);
     ok &= SeqArt::write(dir);
     return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include "app/ui/PromptDialogs.h"
 #include "app/ui/ShellDialogs.h"
 #include "bank/ui/BankUi.h"
+#include "drumbeat/ui/LSeq.h"
 #include "editor/ui/LMain.h"
 #include "mapping/ui/MappingWindows.h"
 #include "editor/ui/MenuLMain.h"
@@ -78,6 +79,7 @@ void registerHooks()
     TemplatesUi::registerHooks();
     SystemUi::registerHooks();
     BankUi::registerViews();
+    LSeq::registerView();
     V2V3Module::install();
     V2V3::registerView();
     SeqFlt::registerView();

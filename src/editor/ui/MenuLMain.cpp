@@ -52,7 +52,8 @@ bool modifierHeldNow()
 
 } // namespace
 
-MenuLMain::MenuLMain(MenuHandlerTable* table, QWidget* parent) : QMenuBar(parent), m_table(table)
+MenuLMain::MenuLMain(MenuHandlerTable* table, QWidget* parent, const std::vector<Item>* items)
+    : QMenuBar(parent), m_table(table), m_itemTable(items ? items : &MenuLMainItems::items())
 {
     setObjectName("MenuLMain");
     build();
@@ -72,6 +73,23 @@ MenuLMain::~MenuLMain()
     unlistenChecks(m_checkListener);
 }
 
+const Item* MenuLMain::findItem(const QByteArray& name) const
+{
+    for (const Item& it : *m_itemTable)
+        if (name == it.name)
+            return &it;
+    return nullptr;
+}
+
+std::vector<const Item*> MenuLMain::children(const QByteArray& parent) const
+{
+    std::vector<const Item*> out;
+    for (const Item& it : *m_itemTable)
+        if (parent == it.parent)
+            out.push_back(&it);
+    return out;
+}
+
 QAction* MenuLMain::item(const QByteArray& name) const
 {
     return m_items.value(name, nullptr);
@@ -85,7 +103,7 @@ QMenu* MenuLMain::menu(const QByteArray& name) const
 void MenuLMain::build()
 {
     // One step per top-level entry, in bar order.
-    for (const Item* top : childrenOf(QByteArray())) {
+    for (const Item* top : children(QByteArray())) {
         if (top->kind == Kind::Title) {
             QMenu* m = addMenu(QString::fromLatin1(top->text));
             m->setObjectName(top->name);
@@ -103,7 +121,7 @@ void MenuLMain::build()
 
 void MenuLMain::addChildren(QMenu* menu, const QByteArray& parent)
 {
-    for (const Item* it : childrenOf(parent)) {
+    for (const Item* it : children(parent)) {
         switch (it->kind) {
         case Kind::Separator: {
             QAction* sep = menu->addSeparator();
@@ -130,7 +148,7 @@ void MenuLMain::addChildren(QMenu* menu, const QByteArray& parent)
 
 QAction* MenuLMain::makeItem(const QByteArray& name)
 {
-    const Item* it = MenuLMainItems::find(name);
+    const Item* it = findItem(name);
     auto* a = new QAction(QString::fromLatin1(it->text), this);
     a->setObjectName(it->name);
     a->setMenuRole(roleOf(it->role));
@@ -158,7 +176,7 @@ QAction* MenuLMain::makeItem(const QByteArray& name)
 
 void MenuLMain::refreshEnabled()
 {
-    for (const Item& it : MenuLMainItems::items())
+    for (const Item& it : *m_itemTable)
         if (it.kind == Kind::Command)
             if (QAction* a = item(it.name))
                 a->setEnabled(m_table && m_table->answers(it.name));
@@ -166,7 +184,7 @@ void MenuLMain::refreshEnabled()
 
 void MenuLMain::refreshChecks()
 {
-    for (const Item& it : MenuLMainItems::items())
+    for (const Item& it : *m_itemTable)
         if (QAction* a = item(it.name); a && a->isCheckable())
             a->setChecked(isChecked(it.name));
 }
@@ -179,9 +197,9 @@ bool MenuLMain::eventFilter(QObject* watched, QEvent* event)
     return QMenuBar::eventFilter(watched, event);
 }
 
-MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table)
+MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table, const std::vector<Item>* items)
 {
-    auto* bar = new MenuLMain(table, window);
+    auto* bar = new MenuLMain(table, window, items);
     if (auto* mw = qobject_cast<QMainWindow*>(window)) {
         mw->setMenuBar(bar);
     } else if (window->layout()) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "editor/MenuLMainItems.h"
+
 #include <QByteArray>
 #include <QMenuBar>
+
+#include <vector>
 
 class LMain;
 class MenuHandlerTable;
@@ -13,7 +17,9 @@ class MenuHandlerTable;
 class MenuLMain : public QMenuBar {
     Q_OBJECT
 public:
-    explicit MenuLMain(MenuHandlerTable* table, QWidget* parent = nullptr);
+    // items: the bar's table; the main bar's when none is given.
+    explicit MenuLMain(MenuHandlerTable* table, QWidget* parent = nullptr,
+                       const std::vector<MenuLMainItems::Item>* items = nullptr);
     ~MenuLMain() override;
 
     // The item of that name (separators and placeholders included), or nullptr.
@@ -26,7 +32,8 @@ public:
 
     // Builds a bar and makes it the window's menu bar. The filter-sequencer
     // and hidden-parameter windows pass no table.
-    static MenuLMain* installOn(QWidget* window, MenuHandlerTable* table);
+    static MenuLMain* installOn(QWidget* window, MenuHandlerTable* table,
+                                const std::vector<MenuLMainItems::Item>* items = nullptr);
     // The main window's bar: registers the window's handlers and what the
     // commands need of it, and builds the bar for it to install.
     static MenuLMain* forMain(LMain* window);
@@ -39,11 +46,14 @@ protected:
 
 private:
     void build();
+    const MenuLMainItems::Item* findItem(const QByteArray& name) const;
+    std::vector<const MenuLMainItems::Item*> children(const QByteArray& parent) const;
     void addChildren(QMenu* menu, const QByteArray& parent);
     QAction* makeItem(const QByteArray& name);
     void refreshChecks();
 
     MenuHandlerTable* m_table;
+    const std::vector<MenuLMainItems::Item>* m_itemTable;
     QMap<QByteArray, QAction*> m_items;
     QMap<QByteArray, QMenu*> m_menus;
     int m_tableListener = 0;

@@ -1,7 +1,7 @@
 #include "panels/ui/SeqClass.h"
 
 #include "app/ui/Pictures.h"
-#include "drumbeat/LDrum_SeqHooks.h"
+#include "drumbeat/LDrum_Seq.h"
 #include "panels/ParameterModule.h"
 #include "panels/ParameterXS.h"
 #include "panels/SelfPaintRules.h"
@@ -82,7 +82,7 @@ void SeqClass::ParLedQSet(int bank, bool refresh)
 void SeqClass::ParQLed_Click(int bank)
 {
     if (const auto v = SeqSendRules::ClickSend(bank, A____A::GSVal[1]))
-        LDrum_Seq::hooks::SENDTARQSEQ(1, *v, true);
+        LDrum_Seq::SENDTARQSEQ(1, *v, true);
 }
 
 void SeqClass::route(int i, int v)
