@@ -117,42 +117,8 @@ bool Lbank::Event_KeyDown(const QString& key)
     return false;
 }
 
-// A tool window shares its owner's activation, so the main window's bar
-// answers keys typed here as well; where both bars bind a key Qt runs
-// neither. This window's own items win: the override keeps the key from the
-// shortcut map, and the key itself runs the item (a disabled one swallows
-// it, so Paste with nothing copied does not paste into the main window).
-QAction* Lbank::ownShortcut(const QKeyEvent* key) const
-{
-    if (!menuLib || key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-        return nullptr;
-    return menuLib->itemForKeys(QKeySequence(key->keyCombination()));
-}
-
-bool Lbank::runOwnShortcut(QKeyEvent* key)
-{
-    QAction* a = ownShortcut(key);
-    if (!a)
-        return false;
-    key->accept();
-    if (a->isEnabled())
-        a->trigger();
-    return true;
-}
-
-bool Lbank::event(QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride && ownShortcut(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
 void Lbank::keyPressEvent(QKeyEvent* event)
 {
-    if (runOwnShortcut(event))
-        return;
     if (!event->text().isEmpty())
         Event_KeyDown(event->text());
     QMainWindow::keyPressEvent(event);
@@ -160,9 +126,6 @@ void Lbank::keyPressEvent(QKeyEvent* event)
 
 bool Lbank::eventFilter(QObject* watched, QEvent* event)
 {
-    // The list has its own Copy and Select All; this window's items come first.
-    if (watched == LbGrid && event->type() == QEvent::KeyPress && runOwnShortcut(static_cast<QKeyEvent*>(event)))
-        return true;
     if (watched == content && event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
         const QPoint p = me->position().toPoint();

@@ -127,15 +127,12 @@ public:
     bool runMenuItem(const QByteArray& name);
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Lbank();
-    QAction* ownShortcut(const QKeyEvent* key) const;
-    bool runOwnShortcut(QKeyEvent* key);
     void buildControls();
     void buildCategoryColumn();
     void buildButtons();

@@ -196,7 +196,6 @@ void Lbank::buildList()
     LbGrid->setDropIndicatorShown(false);
     LbGrid->setDefaultDropAction(Qt::MoveAction);
     LbGrid->setTabKeyNavigation(false);
-    LbGrid->installEventFilter(this);
     // Selecting sends: no right-click selection, no type-ahead search.
     SendingListGuard::install(
         LbGrid, [](int, const QPoint&) {}, [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });

@@ -62,13 +62,3 @@ void MenuLib::refreshEnabled()
             if (QAction* a = item(it.name))
                 a->setEnabled(m_table && m_table->answers(it.name));
 }
-
-QAction* MenuLib::itemForKeys(const QKeySequence& keys) const
-{
-    if (keys.isEmpty())
-        return nullptr;
-    for (QAction* a : m_items)
-        if (!a->isSeparator() && a->shortcut() == keys)
-            return a;
-    return nullptr;
-}

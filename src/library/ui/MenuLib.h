@@ -18,8 +18,6 @@ public:
     QAction* item(const QByteArray& name) const { return m_items.value(name, nullptr); }
     QMenu* menu(const QByteArray& name) const { return m_menus.value(name, nullptr); }
     void refreshEnabled();
-    // The item whose shortcut is keys (enabled or not), nullptr for none.
-    QAction* itemForKeys(const QKeySequence& keys) const;
 
 private:
     MenuHandlerTable* m_table;
