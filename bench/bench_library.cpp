@@ -1,6 +1,7 @@
 // The library store and file: saving and loading the largest library (run at
 // every quit and start when the preferences ask for it), removing a large
 // selection, and showing a full category.
+#include "support/NullViews.h"
 #include "app/App.h"
 #include "library/LbankView.h"
 #include "library/Tarq_Lib_Module.h"
@@ -33,7 +34,7 @@ void fillLargest()
         }
 }
 
-struct CountingView : LbankView {
+struct CountingView : NullLbankView {
     int calls = 0;
     void reloadLbGrid() override { ++calls; }
     void setCatCount(int, const QByteArray&) override { ++calls; }

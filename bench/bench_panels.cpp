@@ -7,6 +7,7 @@
 #include "panels/ui/AmpClass.h"
 #include "protocol/A____A.h"
 #include "protocol/MidiOut.h"
+#include "support/NullViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-class Main : public LMainView {
+class Main : public NullLMainView {
 public:
     AmpClassView* AmpC() override { return amp; }
     AmpClassView* amp = nullptr;

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace App {
 
 namespace {
@@ -51,6 +53,23 @@ QByteArray* textLine(int line)
     case 53: return &Midi_Module::MIDI_OUT_STRING;
     }
     return nullptr;
+}
+
+// The map from what follows line 53's line end. A full map is taken by count.
+// A shorter one is followed by the line end the writer put after it, which is
+// not part of the map (an earlier version took it in, so its map grew by one
+// byte at every start and quit): a map of nothing but line-end bytes is what
+// that growth left behind, and reads as no map at all.
+QByteArray mapAt(const QByteArray& rest, const QByteArray& eol)
+{
+    if (rest.size() > MapSize + eol.size() || (rest.size() > MapSize && !rest.endsWith(eol)))
+        return rest.left(MapSize);
+    QByteArray map = rest.endsWith(eol) ? rest.chopped(eol.size()) : rest;
+    if (map.size() > MapSize)
+        map.truncate(MapSize);
+    if (std::all_of(map.begin(), map.end(), [](char c) { return c == '\n' || c == '\r'; }))
+        map.clear();
+    return map;
 }
 
 } // namespace
@@ -98,7 +117,7 @@ void applySettings(const QByteArray& data)
             end = End::CR;
         pos = i + (end == End::CRLF ? 2 : 1);
     }
-    const QByteArray map = data.mid(pos, MapSize);
+    const QByteArray map = mapAt(data.mid(pos), style == End::CRLF ? "\r\n" : style == End::CR ? "\r" : "\n");
 
     for (int k = 0; k < TextLinesCount; ++k)
         A____A::sss[k] = lines[k];

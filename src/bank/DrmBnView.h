@@ -9,7 +9,7 @@ class DrmBnView {
 public:
     virtual ~DrmBnView() = default;
     // Column 1 (the name) of one row of PrGrid.
-    virtual void setPrGridName(int /*row*/, const QByteArray& /*name*/) {}
+    virtual void setPrGridName(int row, const QByteArray& name) = 0;
 };
 
 using DrmBnSlot = ViewSlot<DrmBnView>;

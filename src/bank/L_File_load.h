@@ -10,11 +10,22 @@
 namespace L_File_load {
 
 inline constexpr int BankFileSize = 45000;
+inline constexpr const char* AutoBankFileName = "vxtar3.dat";
 
 // Start-up: initial records in all 400 slots, then "vxtar3.dat" when valid.
+// A "vxtar3.dat" that is there but cannot be loaded is renamed to
+// "vxtar3.dat.bad" (replacing an older one) and the status line says so.
 void PreLoadVexora();
-// Quit: writes the bank image to "vxtar3.dat". False when the file was not written.
+// Quit: writes the bank image to "vxtar3.dat"; never over a file the start-up
+// refused that could not be set aside. False, after a message box, when the
+// file was not written.
 bool PreSave_VexoraTarq();
+
+inline constexpr const char* BankKeptNotice = "Bank file could not be read: kept as vxtar3.dat.bad";
+inline constexpr const char* BankNotKeptNotice = "Bank file could not be read: it is left untouched";
+inline constexpr const char* BankNotKeptQuitMessage =
+    "The user bank was not saved: the bank file vxtar3.dat could not be read at start-up and could not be "
+    "kept as vxtar3.dat.bad, so it was left as it is.";
 
 // The bank image of the current store.
 QByteArray bankImage();

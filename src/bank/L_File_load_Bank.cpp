@@ -1,9 +1,7 @@
 #include "bank/L_File_load.h"
 
-#include "app/App.h"
 #include "app/QRV_FileM_Module.h"
 #include "bank/BankLists.h"
-#include "bank/QRV_Initial_Module.h"
 #include "editor/LMainView.h"
 #include "library/Tarq_Lib_Module.h"
 #include "protocol/A____A.h"
@@ -17,32 +15,6 @@ constexpr int kPresetData = 0;
 constexpr int kPresetNames = 14800;
 constexpr int kDrumData = 24800;
 constexpr int kDrumNames = 35000;
-
-QString autoBankPath()
-{
-    return App::Pref_Path + QStringLiteral("vxtar3.dat");
-}
-
-} // namespace
-
-void PreLoadVexora()
-{
-    using namespace A____A;
-    TARQ_SEQ[0] = QRV_Initial_Module::Initial_SEQ();
-    TARQ_PRG[0] = QRV_Initial_Module::Initial_PST();
-    for (int i = 1; i < 200; ++i) {
-        // Each slot gets a record of its own: slots are edited in place.
-        TARQ_SEQ[i] = std::make_shared<VexoraTar_Seq>();
-        TARQ_SEQ[i]->Data = TARQ_SEQ[0]->Data;
-        TARQ_SEQ[i]->Name = TARQ_SEQ[0]->Name;
-        TARQ_PRG[i] = std::make_shared<VexoraTar_Prog>();
-        TARQ_PRG[i]->Data = TARQ_PRG[0]->Data;
-        TARQ_PRG[i]->Name = TARQ_PRG[0]->Name;
-    }
-    applyBankImage(QRV_FileM_Module::Load_File(autoBankPath()));
-}
-
-namespace {
 
 // A slot's data at exactly its place in the image: a slot that lost its size
 // is cut or padded with zeros, so one bad slot never costs the whole bank.
@@ -90,15 +62,6 @@ bool applyBankImage(const QByteArray& image)
     for (int i = 0; i < 200; ++i)
         TARQ_SEQ[i]->Name = image.mid(kDrumNames + 50 * i, 50);
     return true;
-}
-
-bool PreSave_VexoraTarq()
-{
-    const QByteArray image = bankImage();
-    // A store that lost its shape is not written over a good file.
-    if (image.size() != BankFileSize)
-        return false;
-    return ZZZZZ::Save_Settings(autoBankPath(), image);
 }
 
 bool Save_VexoraTarq(const QString& path)

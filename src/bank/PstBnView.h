@@ -9,10 +9,10 @@ class PstBnView {
 public:
     virtual ~PstBnView() = default;
     // Column 1 (the name) of one row of PrGrid.
-    virtual void setPrGridName(int /*row*/, const QByteArray& /*name*/) {}
+    virtual void setPrGridName(int row, const QByteArray& name) = 0;
     // The list's selected row (-1 none); selecting one runs its change handler.
-    virtual int selectedRow() const { return -1; }
-    virtual void selectRow(int /*row*/) {}
+    virtual int selectedRow() const = 0;
+    virtual void selectRow(int row) = 0;
 };
 
 using PstBnSlot = ViewSlot<PstBnView>;

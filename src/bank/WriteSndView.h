@@ -14,13 +14,13 @@ public:
     // An edit dump of the pending kind arrived: its name goes into the name
     // field unless the user typed one, V3A goes off, and the list is rebuilt
     // when the pending kind is not the one the list was made for.
-    virtual void setRenTxT(const QByteArray& /*name*/) {}
+    virtual void setRenTxT(const QByteArray& name) = 0;
     // The converter's write: OK stores the converter's item, not WriteStr.
-    virtual void setV3A(bool /*on*/) {}
+    virtual void setV3A(bool on) = 0;
     // The kind (2 preset, 3 drum beat) the list was made for; 0 none.
-    virtual int kind() const { return 0; }
-    virtual void show() {}
-    virtual void close() {}
+    virtual int kind() const = 0;
+    virtual void show() = 0;
+    virtual void close() = 0;
 };
 
 using WriteSndSlot = ViewSlot<WriteSndView>;

@@ -11,13 +11,13 @@ public:
     enum List { PrGridV2, DrGridV2, PrGridV3, DrGridV3 };
 
     virtual ~V2V3View() = default;
-    virtual void clearList(List /*list*/) {}
+    virtual void clearList(List list) = 0;
     // Appends a row whose first column reads `number`.
-    virtual void appendRow(List /*list*/, const QByteArray& /*number*/) {}
+    virtual void appendRow(List list, const QByteArray& number) = 0;
     // Column 1 of an existing row.
-    virtual void setName(List /*list*/, int /*row*/, const QByteArray& /*name*/) {}
+    virtual void setName(List list, int row, const QByteArray& name) = 0;
     // Shows the window, or brings an open one to the front unchanged.
-    virtual void showWindow() {}
+    virtual void showWindow() = 0;
 };
 
 using V2V3Slot = ViewSlot<V2V3View>;

@@ -8,46 +8,46 @@
 #include <QByteArray>
 
 // What core code writes on the main window. The window implements it; every
-// method does nothing by default so fakes override only what they check.
+// method is pure, so a window that forgets one does not compile.
 class LMainView {
 public:
     virtual ~LMainView() = default;
-    virtual void setStatus(const QByteArray& /*text*/) {}
-    virtual void setCurPNo(const QByteArray& /*text*/) {}
-    virtual void setCurPName(const QByteArray& /*text*/) {}
-    virtual void setCurBNo(const QByteArray& /*text*/) {}
-    virtual void setCurBName(const QByteArray& /*text*/) {}
-    virtual QByteArray curBName() const { return {}; }
-    virtual QByteArray curPName() const { return {}; }
+    virtual void setStatus(const QByteArray& text) = 0;
+    virtual void setCurPNo(const QByteArray& text) = 0;
+    virtual void setCurPName(const QByteArray& text) = 0;
+    virtual void setCurBNo(const QByteArray& text) = 0;
+    virtual void setCurBName(const QByteArray& text) = 0;
+    virtual QByteArray curBName() const = 0;
+    virtual QByteArray curPName() const = 0;
     // Switches the periodic request of the preset edit buffer on or off.
-    virtual void ParameterSensing(bool /*on*/) {}
+    virtual void ParameterSensing(bool on) = 0;
 
     // Knob panels of the window; nullptr while a panel does not exist.
-    virtual FXClassView* FXC() { return nullptr; }
-    virtual AmpClassView* AmpC() { return nullptr; }
-    virtual CompClassView* CompC() { return nullptr; }
-    virtual DlyClassView* DlyC() { return nullptr; }
-    virtual RevClassView* RevC() { return nullptr; }
-    virtual MainClassView* MainC() { return nullptr; }
+    virtual FXClassView* FXC() = 0;
+    virtual AmpClassView* AmpC() = 0;
+    virtual CompClassView* CompC() = 0;
+    virtual DlyClassView* DlyC() = 0;
+    virtual RevClassView* RevC() = 0;
+    virtual MainClassView* MainC() = 0;
 
     // Value labels: ParVVV 0 effect type, 11 amp model; MFXLab 9 effect
     // order, 29 foot-switch function.
-    virtual void setParVVV(int /*index*/, const QByteArray& /*text*/) {}
-    virtual void setMFXLab(int /*index*/, const QByteArray& /*text*/) {}
-    virtual void setVarLab(const QByteArray& /*text*/) {}
-    virtual void setBoostLab(const QByteArray& /*text*/) {}
+    virtual void setParVVV(int index, const QByteArray& text) = 0;
+    virtual void setMFXLab(int index, const QByteArray& text) = 0;
+    virtual void setVarLab(const QByteArray& text) = 0;
+    virtual void setBoostLab(const QByteArray& text) = 0;
     // The "Speed", "Attack" and "Decay" captions (ParLFX0..2) over the effect knobs.
-    virtual void setParLFXVisible(int /*index*/, bool /*shown*/) {}
-    virtual bool isParLFXVisible(int /*index*/) const { return false; }
+    virtual void setParLFXVisible(int index, bool shown) = 0;
+    virtual bool isParLFXVisible(int index) const = 0;
     // Block light k (0 effect .. 4 reverb) gets iLedR(led) as its backdrop.
-    virtual void setOnOffSw(int /*index*/, int /*led*/) {}
+    virtual void setOnOffSw(int index, int led) = 0;
     // Tempo-source LEDs SourceSw(0..2): SYSTEM, DRUMBEAT, PRESET.
-    virtual void setSourceSw(int /*i*/, bool /*lit*/) {}
+    virtual void setSourceSw(int i, bool lit) = 0;
     // ParLedM(5), "PST SETS DRUMBEAT".
-    virtual void setParLedM(int /*i*/, bool /*lit*/) {}
+    virtual void setParLedM(int i, bool lit) = 0;
     // The drum machine's start/stop LED and the effect LED.
-    virtual void setSeqLed(bool /*on*/) {}
-    virtual void setPedLed(bool /*on*/) {}
+    virtual void setSeqLed(bool on) = 0;
+    virtual void setPedLed(bool on) = 0;
 };
 
 using LMainSlot = ViewSlot<LMainView>;

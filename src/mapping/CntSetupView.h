@@ -10,7 +10,7 @@ public:
     virtual ~CntSetupView() = default;
     // Setting the box runs its own handler, which copies it into
     // Midi_Module::CCMapActive.
-    virtual void setCheck1(bool /*on*/) {}
+    virtual void setCheck1(bool on) = 0;
 };
 
 using CntSetupSlot = ViewSlot<CntSetupView>;

@@ -7,7 +7,7 @@ class DrumMapView {
 public:
     virtual ~DrumMapView() = default;
     // Selects (and scrolls to) the row of that note.
-    virtual void selectNoteRow(int /*note*/) {}
+    virtual void selectNoteRow(int note) = 0;
 };
 
 using DrumMapSlot = ViewSlot<DrumMapView>;

@@ -12,9 +12,9 @@ class DebugView {
 public:
     virtual ~DebugView() = default;
     // A line for a received message (and for the local echo fed to ourselves).
-    virtual void PrintXR(const QByteArray& /*msg*/) {}
+    virtual void PrintXR(const QByteArray& msg) = 0;
     // A line for a sent message.
-    virtual void PrintXS(const QByteArray& /*msg*/) {}
+    virtual void PrintXS(const QByteArray& msg) = 0;
 };
 
 using DebugSlot = ViewSlot<DebugView>;

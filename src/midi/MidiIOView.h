@@ -10,10 +10,10 @@ class MidiIOView {
 public:
     virtual ~MidiIOView() = default;
     // The status label.
-    virtual void setStat(const QByteArray& /*text*/) {}
+    virtual void setStat(const QByteArray& text) = 0;
     // Sets the Windows MIDI idle tick repeating.
-    virtual void startWinMidiTimer() {}
-    virtual void showWindow() {}
+    virtual void startWinMidiTimer() = 0;
+    virtual void showWindow() = 0;
 };
 
 using MidiIOSlot = ViewSlot<MidiIOView>;

@@ -9,16 +9,16 @@
 // objects' template-panel variants (SetVisibleTM, SetVisibleETM).
 class FXClassView : public KnobPanelView {
 public:
-    virtual void ParValueE(int /*knob*/, const QByteArray& /*text*/, bool /*refresh*/) {}
-    virtual void SetValueE(int /*knob*/, int /*value*/, bool /*refresh*/) {}
-    virtual void Repaint(int /*knob*/, bool /*refresh*/) {}
-    virtual void RepaintE(int /*knob*/, bool /*refresh*/) {}
+    virtual void ParValueE(int knob, const QByteArray& text, bool refresh) = 0;
+    virtual void SetValueE(int knob, int value, bool refresh) = 0;
+    virtual void Repaint(int knob, bool refresh) = 0;
+    virtual void RepaintE(int knob, bool refresh) = 0;
     // Invalidates the whole panel.
-    virtual void reDraw(bool /*erase*/) {}
+    virtual void reDraw(bool erase) = 0;
     // ParNSH(knob).SetVisible / ParNEH(knob).SetVisibleE: nothing when already so.
-    virtual void SetVisible(int /*knob*/, bool /*shown*/, bool /*refresh*/) {}
-    virtual void SetVisibleE(int /*knob*/, bool /*shown*/, bool /*refresh*/) {}
+    virtual void SetVisible(int knob, bool shown, bool refresh) = 0;
+    virtual void SetVisibleE(int knob, bool shown, bool refresh) = 0;
     // ParNSH(knob).SetMinMax / ParNEH(knob).SetMinMax.
-    virtual void SetMinMax(int /*knob*/, int /*min*/, int /*max*/) {}
-    virtual void SetMinMaxE(int /*knob*/, int /*min*/, int /*max*/) {}
+    virtual void SetMinMax(int knob, int min, int max) = 0;
+    virtual void SetMinMaxE(int knob, int min, int max) = 0;
 };

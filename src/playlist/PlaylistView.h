@@ -11,9 +11,9 @@ public:
     static constexpr const char* CaptureKey = "PlayList_ADD";
 
     virtual ~PlaylistView() = default;
-    virtual void AddItem(const QByteArray& /*presetMsg*/, const QByteArray& /*drumMsg*/,
-                         const QByteArray& /*name*/) {}
-    virtual void showWindow() {}
+    virtual void AddItem(const QByteArray& presetMsg, const QByteArray& drumMsg,
+                         const QByteArray& name) = 0;
+    virtual void showWindow() = 0;
 };
 
 using PlaylistSlot = ViewSlot<PlaylistView>;

@@ -10,10 +10,10 @@ class LHideView {
 public:
     virtual ~LHideView() = default;
     // ParV 20 modulation source, 21 LFO wave, 22 filter type.
-    virtual void setParV(int /*index*/, const QByteArray& /*text*/) {}
+    virtual void setParV(int index, const QByteArray& text) = 0;
     // Screen position of the window's left and top edges, then show it.
-    virtual void setPosition(int /*left*/, int /*top*/) {}
-    virtual void showWindow() {}
+    virtual void setPosition(int left, int top) = 0;
+    virtual void showWindow() = 0;
 };
 
 using LHideSlot = ViewSlot<LHideView>;

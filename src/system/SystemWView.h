@@ -8,8 +8,8 @@
 class SystemWView {
 public:
     virtual ~SystemWView() = default;
-    virtual void setTmpMLab(int /*p*/, const QByteArray& /*text*/) {}
-    virtual void showWindow() {}
+    virtual void setTmpMLab(int p, const QByteArray& text) = 0;
+    virtual void showWindow() = 0;
 };
 
 using SystemWSlot = ViewSlot<SystemWView>;

@@ -10,12 +10,12 @@
 class TempAmpView {
 public:
     virtual ~TempAmpView() = default;
-    virtual AmpClassView* AmpC() { return nullptr; }
+    virtual AmpClassView* AmpC() = 0;
     // ParVVV 11: amp model name.
-    virtual void setParVVV(int /*index*/, const QByteArray& /*text*/) {}
-    virtual void setBoostLab(const QByteArray& /*text*/) {}
+    virtual void setParVVV(int index, const QByteArray& text) = 0;
+    virtual void setBoostLab(const QByteArray& text) = 0;
     // OnOffSw 1: the amp block light gets iLedR(led).
-    virtual void setOnOffSw(int /*index*/, int /*led*/) {}
+    virtual void setOnOffSw(int index, int led) = 0;
 };
 
 using TempAmpSlot = ViewSlot<TempAmpView>;

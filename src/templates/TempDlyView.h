@@ -8,9 +8,9 @@
 class TempDlyView {
 public:
     virtual ~TempDlyView() = default;
-    virtual DlyClassView* DlyC() { return nullptr; }
+    virtual DlyClassView* DlyC() = 0;
     // OnOffSw 3: the delay block light gets iLedR(led).
-    virtual void setOnOffSw(int /*index*/, int /*led*/) {}
+    virtual void setOnOffSw(int index, int led) = 0;
 };
 
 using TempDlySlot = ViewSlot<TempDlyView>;

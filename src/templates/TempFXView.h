@@ -10,16 +10,16 @@
 class TempFXView {
 public:
     virtual ~TempFXView() = default;
-    virtual FXClassView* FXC() { return nullptr; }
+    virtual FXClassView* FXC() = 0;
     // ParVVV 0: effect type name.
-    virtual void setParVVV(int /*index*/, const QByteArray& /*text*/) {}
-    virtual void setVarLab(const QByteArray& /*text*/) {}
+    virtual void setParVVV(int index, const QByteArray& text) = 0;
+    virtual void setVarLab(const QByteArray& text) = 0;
     // MFXLab 9: effect order.
-    virtual void setMFXLab(int /*index*/, const QByteArray& /*text*/) {}
+    virtual void setMFXLab(int index, const QByteArray& text) = 0;
     // The "Speed", "Attack" and "Decay" captions (ParLFX0..2).
-    virtual void setParLFXVisible(int /*index*/, bool /*shown*/) {}
+    virtual void setParLFXVisible(int index, bool shown) = 0;
     // OnOffSw 0: the effect block light gets iLedR(led).
-    virtual void setOnOffSw(int /*index*/, int /*led*/) {}
+    virtual void setOnOffSw(int index, int led) = 0;
 };
 
 using TempFXSlot = ViewSlot<TempFXView>;

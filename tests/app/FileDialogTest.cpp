@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "AppFixture.h"
 
 #include "app/FileTypes.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-class StatusFake : public LMainView {
+class StatusFake : public NullLMainView {
 public:
     void setStatus(const QByteArray& text) override { status = text; }
     QByteArray status = "untouched";

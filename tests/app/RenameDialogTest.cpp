@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "app/ShellPrompts.h"
 #include "app/ui/RenameX.h"
 #include "bank/DrmBnView.h"
@@ -19,28 +20,28 @@
 namespace {
 
 // Separate classes: each view's setPrGridName must be told apart.
-struct FakePstBn : PstBnView {
+struct FakePstBn : NullPstBnView {
     QStringList* log;
     explicit FakePstBn(QStringList* l) : log(l) {}
     void setPrGridName(int row, const QByteArray& name) override { *log << QString("PstBn:%1=%2").arg(row).arg(QString::fromLatin1(name)); }
 };
-struct FakeDrmBn : DrmBnView {
+struct FakeDrmBn : NullDrmBnView {
     QStringList* log;
     explicit FakeDrmBn(QStringList* l) : log(l) {}
     void setPrGridName(int row, const QByteArray& name) override { *log << QString("DrmBn:%1=%2").arg(row).arg(QString::fromLatin1(name)); }
 };
-struct FakeLSeq : LSeqView {
+struct FakeLSeq : NullLSeqView {
     QStringList* log;
     explicit FakeLSeq(QStringList* l) : log(l) {}
     void setPrGridName(int row, const QByteArray& name) override { *log << QString("LSeq:%1=%2").arg(row).arg(QString::fromLatin1(name)); }
 };
-struct FakeLbank : LbankView {
+struct FakeLbank : NullLbankView {
     QStringList* log;
     explicit FakeLbank(QStringList* l) : log(l) {}
     void setLbGridSelectedCell(int column, const QByteArray& text) override { *log << QString("Lbank:col%1=%2").arg(column).arg(QString::fromLatin1(text)); }
     void setLbGridEnabled(bool on) override { *log << QString("Lbank:enabled=%1").arg(on); }
 };
-struct FakeLMain : LMainView {
+struct FakeLMain : NullLMainView {
     QStringList* log;
     explicit FakeLMain(QStringList* l) : log(l) {}
     void setCurPName(const QByteArray& t) override { *log << "LMain:CurPName=" + QString::fromLatin1(t); }

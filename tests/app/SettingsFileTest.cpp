@@ -230,6 +230,45 @@ TEST_F(SettingsFile, LineEndsInsideTextValuesCannotShiftTheLinesBelow)
     EXPECT_EQ(Key_Piano_Module::DrumSampleMap, mapWithLineEnds());
 }
 
+// A start and a quit with nothing changed leave the file byte for byte as it
+// was, whatever the map; a file that an earlier version grew (its map took in
+// the line end after it, one byte more at every run) loads once as having no
+// map and stays the same from then on.
+TEST_F(SettingsFile, StartAndQuitLeaveTheFileAsItWas)
+{
+    const struct {
+        const char* what;
+        QByteArray map;
+        bool grown;
+    } cases[] = {
+        {"no map", "", false},
+        {"full map with line-end bytes", mapWithLineEnds(), false},
+        {"short map", "\x01\x02\x03", false},
+        {"short map ending in LF", "\x04\x05\n", false},
+        {"map one short of full, ending in CR", mapWithLineEnds().left(127), false},
+        {"grown by one run", "\n", true},
+        {"grown by fifty runs", QByteArray(50, '\n'), true},
+        {"grown until full", QByteArray(128, '\n'), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray original = fileWith("\n", c.map);
+        write(App::SettingsFileName, original);
+        App::ReadWriteIni("R");
+        EXPECT_EQ(Key_Piano_Module::DrumSampleMap, c.grown ? QByteArray() : c.map);
+        App::ReadWriteIni("W");
+        const QByteArray once = read(App::SettingsFileName);
+        if (!c.grown) {
+            EXPECT_EQ(once, original);
+        }
+        for (int run = 0; run < 3; ++run) {
+            App::ReadWriteIni("R");
+            App::ReadWriteIni("W");
+            EXPECT_EQ(read(App::SettingsFileName), once) << "run " << run;
+        }
+    }
+}
+
 TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
 {
     write(App::SettingsFileName, "old");

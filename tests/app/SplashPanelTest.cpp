@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "FakeTickClock.h"
 
 #include "app/ShellPrompts.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-struct FakeLSeq : LSeqView {
+struct FakeLSeq : NullLSeqView {
     int hidden = 0;
     void hideWindow() override { ++hidden; }
 };

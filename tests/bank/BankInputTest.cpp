@@ -1,5 +1,6 @@
 // Files as they come: a bank file may hold any bytes, and a file dropped on
 // the main window may be anything at all.
+#include "support/NullViews.h"
 #include "BankWindowFixture.h"
 
 #include "app/App.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-struct StatusLine : LMainView {
+struct StatusLine : NullLMainView {
     QByteArray status;
     void setStatus(const QByteArray& t) override { status = t; }
 };

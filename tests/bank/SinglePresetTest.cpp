@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "app/App.h"
@@ -19,7 +20,7 @@ QByteArray presetMessage(char type, char fill)
     return QByteArray::fromHex("F00001370301") + type + TARQ_Code_Module::PackTarq(values) + char(0xF7);
 }
 
-struct StatusFake : LMainView {
+struct StatusFake : NullLMainView {
     QByteArray status;
     void setStatus(const QByteArray& t) override { status = t; }
 };

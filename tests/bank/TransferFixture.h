@@ -4,6 +4,7 @@
 // a main-window fake, and helpers that play the unit's side by handing its
 // answers to the receive dispatcher.
 
+#include "support/NullViews.h"
 #include "app/FakeTickClock.h"
 #include "support/SendRecorder.h"
 
@@ -22,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-struct SensingFake : LMainView {
+struct SensingFake : NullLMainView {
     int sensingOff = 0;
     void ParameterSensing(bool on) override { sensingOff += on ? 0 : 1; }
 };

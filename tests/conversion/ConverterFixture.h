@@ -4,6 +4,7 @@
 // naming tables, a recording stand-in for the four lists, scripted message
 // boxes and file dialogs, recorded sends and a temporary preferences folder.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "app/App.h"
@@ -24,7 +25,7 @@
 #include <array>
 #include <vector>
 
-struct ListsFake : V2V3View {
+struct ListsFake : NullV2V3View {
     struct Row {
         QByteArray number, name;
         bool operator==(const Row&) const = default;
@@ -40,7 +41,7 @@ struct ListsFake : V2V3View {
     void setName(List l, int row, const QByteArray& name) override { rows[l].at(size_t(row)).name = name; }
 };
 
-struct StatusFake : LMainView {
+struct StatusFake : NullLMainView {
     QByteArray status;
     void setStatus(const QByteArray& t) override { status = t; }
 };

@@ -3,6 +3,7 @@
 // The converter window over the converter's core, with the prompts scripted
 // and recording stand-ins for the receive, transmit and write windows.
 
+#include "support/NullViews.h"
 #include "ConverterFixture.h"
 
 #include "app/ShellPrompts.h"
@@ -17,7 +18,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 
-struct WindowsFake : M_RECView, M_TRNView, WriteSndView {
+struct WindowsFake : NullM_RECView, NullM_TRNView, NullWriteSndView {
     std::vector<std::string> log;
     bool v3a = false;
     void ShowModal() override { log.push_back("modal Receive_TYPE " + std::to_string(A____A::Receive_TYPE)); }
@@ -25,7 +26,7 @@ struct WindowsFake : M_RECView, M_TRNView, WriteSndView {
     void show() override { log.push_back("write WRTYPE " + std::to_string(A____A::WRTYPE)); }
 };
 
-struct TransmitFake : M_TRNView {
+struct TransmitFake : NullM_TRNView {
     bool v3a = false;
     int shown = 0;
     void setV3A(bool on) override { v3a = on; }

@@ -1,5 +1,6 @@
 // Generation-2 messages: what goes to the unit, what comes back outside a
 // receive, and the guards of the dump handlers.
+#include "support/NullViews.h"
 #include "ConverterFixture.h"
 
 #include "bank/BankReceive.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-struct RecFake : M_RECView {
+struct RecFake : NullM_RECView {
     bool answer = true;
     std::vector<std::tuple<int, int, int>> asked;
     QByteArray stat;

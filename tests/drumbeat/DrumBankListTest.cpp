@@ -1,5 +1,6 @@
 // The list of the 200 user drum beats: selection, context menu, clipboard,
 // Write and the keys typed into it.
+#include "support/NullViews.h"
 #include "DrumFixture.h"
 
 #include "../app/FakeTickClock.h"
@@ -133,7 +134,7 @@ TEST_F(DrumList, EditCopyTakesTheNextDumpWithinTwoSeconds)
     CaptureExpiry::clearAll();
 }
 
-struct WriteDialog : WriteSndView {
+struct WriteDialog : NullWriteSndView {
     void setRenTxT(const QByteArray& name) override { named = name; }
     void show() override { shown.push_back(named); }
     QByteArray named;

@@ -1,5 +1,6 @@
 // The window's life: what its Open prepares, the pointer state, closing,
 // keys, the send destinations and the Start/Stop LED.
+#include "support/NullViews.h"
 #include "DrumFixture.h"
 
 #include "app/App.h"
@@ -151,7 +152,7 @@ TEST_F(DrumLife, TheSendDestinationsMoveTheSend)
     }
 }
 
-struct FakeWrite : WriteSndView {};
+struct FakeWrite : NullWriteSndView {};
 
 TEST_F(DrumLife, ReturnPressesWriteWhenTheWriteDialogExists)
 {

@@ -1,4 +1,5 @@
 // The drum-beat store and its display, against a recording window.
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "drumbeat/LDrum_Seq.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-struct Panel : SeqClassView {
+struct Panel : NullSeqClassView {
     void SetValueQ(int knob, int value, bool) override { knobs[knob] = value; }
     void SetMinMaxQ(int knob, int min, int max) override { ranges[knob] = {min, max}; }
     void ParValueQ(int knob, const QByteArray& text, bool) override { texts[knob] = text; }
@@ -27,7 +28,7 @@ struct Panel : SeqClassView {
     int led = -1;
 };
 
-struct Window : LSeqView {
+struct Window : NullLSeqView {
     SeqClassView* SeqC() override { return &panel; }
     void ParLevSlid(int p, int level) override { levels[p] = level; }
     void setSampleName(int p, const QByteArray& text) override { samples[p] = text; }
@@ -38,14 +39,14 @@ struct Window : LSeqView {
     std::map<std::pair<int, int>, std::pair<bool, int>> leds;
 };
 
-struct MainPanel : MainClassView {
+struct MainPanel : NullMainClassView {
     void SetValueM(int par, int value, bool) override { knobs[par] = value; }
     void ParValueM(int knob, const QByteArray& text, bool) override { texts[knob] = text; }
     std::map<int, int> knobs;
     std::map<int, QByteArray> texts;
 };
 
-struct Main : LMainView {
+struct Main : NullLMainView {
     MainClassView* MainC() override { return &panel; }
     MainPanel panel;
 };

@@ -2,7 +2,9 @@
 // requests, opacity, drops; and against the simulated unit over JACK.
 #include "EditorFixture.h"
 
+#include "bank/L_File_load.h"
 #include "editor/LMainActions.h"
+#include "editor/StatusNotice.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
@@ -102,6 +104,21 @@ TEST_F(LMainStartup, StartUpFilesOfTheWrongLengthAreIgnoredButBothRequestsGo)
     }
 }
 
+// A word from the start-up (a bank file that could not be read) waits for
+// the window and is on its status line when it opens, readable in full.
+TEST_F(LMainStartup, StartUpNoticeIsOnTheStatusLineWhenTheWindowOpens)
+{
+    LMain::discard();
+    StatusNotice::show(L_File_load::BankKeptNotice);
+    w = LMain::instance();
+    openWindow();
+    CapLabel* status = w->label("Status");
+    EXPECT_EQ(status->text(), QString::fromLatin1(L_File_load::BankKeptNotice));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_TRUE(StatusNotice::takePending().isEmpty());
+    w->grab().save("/tmp/vx-startup-notice.png");
+}
+
 TEST_F(LMainStartup, OpacityFromTheStoredPercentage)
 {
     struct Case {
@@ -192,8 +209,7 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        if (!JackEnv::available())
-            GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+        VX_REQUIRE_JACK();
         MidiClientMBS::setNameTag(JackEnv::uniqueName("-e"));
         unit = std::make_unique<SimUnit>();
         ASSERT_TRUE(unit->ok());
@@ -227,16 +243,10 @@ protected:
         return true;
     }
 
-    // A fresh connection may lose its first messages: ask for the identity
-    // until the unit hears one, then start from a clean record.
+    // The editor's ports are linked to the unit before anything is sent.
     void settle()
     {
-        for (int i = 0; i < 50; ++i) {
-            Midi_Module::Send_sysex(true, bytes("F07E7F0601F7"));
-            if (unit->waitReceived(1, std::chrono::milliseconds(100)))
-                break;
-        }
-        pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        ASSERT_TRUE(unit->waitLinked());
         unit->clearTraffic();
     }
 
@@ -280,7 +290,7 @@ TEST_F(LMainWithUnit, StartsAsksInOrderAndShowsTheUnitsDumpsWithoutSendingBack)
 
     w->show();
     ASSERT_TRUE(pumpUntil([&] { return A____A::GPVal[12] == 64 && heard().size() >= 3; }));
-    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(unit->waitSettled());
     const auto got = heard();
     ASSERT_GE(got.size(), 3u);
     EXPECT_EQ(hex(got[0]), hex(SystemRequest));
@@ -306,7 +316,7 @@ TEST_F(LMainWithUnit, EditsFromTheWindowReachTheUnitAsExactBytes)
 {
     openWindow();
     pumpUntil([&] { return heard().size() >= 3; });
-    pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(unit->waitSettled());
     size_t mark = heard().size();
 
     click(w->canvas("OnOffSw", 3));

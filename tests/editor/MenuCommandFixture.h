@@ -3,6 +3,7 @@
 // Recording fakes for the windows the menu commands and key shortcuts reach,
 // over a filled bank mirror, with every message recorded.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "bank/L_File_loadHooks.h"
@@ -42,11 +43,11 @@ struct ShownLog {
     void note(const std::string& e) { events.push_back(e); }
 };
 
-struct FakeMainWin : LMainView {
+struct FakeMainWin : NullLMainView {
     int left = 0, top = 0;
 };
 
-struct FakeList : PstBnView, LSeqView {
+struct FakeList : NullPstBnView, NullLSeqView {
     ShownLog* log;
     const char* who;
     int row = -1;
@@ -61,7 +62,7 @@ struct FakeList : PstBnView, LSeqView {
     void hideWindow() override { log->note(std::string(who) + " hidden"); }
 };
 
-struct FakeWin : LbankView, PlaylistView, SystemWView, MidiIOView, M_RECView, M_TRNView {
+struct FakeWin : NullLbankView, NullPlaylistView, NullSystemWView, NullMidiIOView, NullM_RECView, NullM_TRNView {
     ShownLog* log;
     const char* who;
     int typeWhenShown = -99;
@@ -75,7 +76,7 @@ struct FakeWin : LbankView, PlaylistView, SystemWView, MidiIOView, M_RECView, M_
     }
 };
 
-struct FakePlaced : ExPedView, LHideView {
+struct FakePlaced : NullExPedView, NullLHideView {
     ShownLog* log;
     const char* who;
     FakePlaced(ShownLog* l, const char* w) : log(l), who(w) {}
@@ -86,7 +87,7 @@ struct FakePlaced : ExPedView, LHideView {
     void showWindow() override { log->note(std::string(who) + " shown"); }
 };
 
-struct FakeSteps : SeqFltView, SeqFiltContView {
+struct FakeSteps : NullSeqFltView, NullSeqFiltContView {
     ShownLog* log;
     int mode = -1;
     bool drawCursor = false;

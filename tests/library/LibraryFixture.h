@@ -3,6 +3,7 @@
 // Fresh library, shared state and preferences folder for every test, with a
 // recording library view and scripted message boxes, questions and file dialogs.
 
+#include "support/NullViews.h"
 #include "app/App.h"
 #include "app/Pref_Module.h"
 #include "app/Shell.h"
@@ -19,7 +20,7 @@
 
 #include <deque>
 
-struct RecordingLbank : LbankView {
+struct RecordingLbank : NullLbankView {
     QMap<int, QByteArray> counts;
     QMap<int, QPair<bool, int>> fonts;
     int arrowTop = -1;

@@ -3,6 +3,7 @@
 // The real library window over a fresh library, with scripted dialogs and
 // every message sent recorded.
 
+#include "support/NullViews.h"
 #include "LibraryFixture.h"
 
 #include "support/SendRecorder.h"
@@ -60,7 +61,7 @@ inline void dropOn(QWidget* target, const QMimeData* data)
     QApplication::sendEvent(target, &drop);
 }
 
-struct DrumNameMain : LMainView {
+struct DrumNameMain : NullLMainView {
     QByteArray drumName;
     QByteArray presetName;
     void setCurBName(const QByteArray& t) override { drumName = t; }

@@ -4,6 +4,7 @@
 // default drum-note map loaded, every send recorded, the status line caught,
 // file dialogs and pop-up menus scripted.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "app/App.h"
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-struct MappingStatus : LMainView {
+struct MappingStatus : NullLMainView {
     QByteArray status;
     void setStatus(const QByteArray& text) override { status = text; }
 };

@@ -9,6 +9,7 @@
 #include "platform/MidiOutputLink.h"
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/JackWatch.h"
 #include "support/SendRecorder.h"
 
 #include <algorithm>
@@ -209,6 +210,7 @@ TEST_F(JackLinks, MessagesArriveWholeAndInOrder)
     Blocks blocks;
     MidiInputLink link(RtMidi::UNIX_JACK, name(), blocks.handler());
     ASSERT_TRUE(link.openSource(sender.outputPortName().toStdString(), "in"));
+    ASSERT_TRUE(JackWatch::get()->waitConnected(sender.outputPortName()));
     QByteArray longSysex = bytes("F0000137");
     for (int i = 0; i < 600; ++i)
         longSysex += char(i & 0x7F);

@@ -7,6 +7,7 @@
 #include "protocol/TARQ_MIDI_Module.h"
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/JackWatch.h"
 #include "support/SendRecorder.h"
 #include "support/SimUnit.h"
 
@@ -21,8 +22,7 @@ protected:
     void SetUp() override
     {
         MidiTest::SetUp();
-        if (!JackEnv::available())
-            GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+        VX_REQUIRE_JACK();
         tag = JackEnv::uniqueName("-t");
         MidiClientMBS::setNameTag(tag);
         unit = std::make_unique<SimUnit>();
@@ -41,6 +41,7 @@ protected:
     {
         writeSettings(unit->outputPortName().toLatin1(), kbd, unit->inputPortName().toLatin1());
         Midi_OSX_Module::Initialize_Midi_OSX();
+        ASSERT_TRUE(unit->waitLinked());
     }
     void writeSettings(const QByteArray& in, const QByteArray& kbd, const QByteArray& out)
     {
@@ -94,15 +95,14 @@ TEST_F(JackTransport, FindsSavedPortsByNameAndLeavesItsOwnOut)
     for (int i = 1; i <= MIDIPORT_OUT_COUNT; ++i)
         EXPECT_FALSE(MIDIPORT_OUT_NAME[i].contains(tag.toLatin1())) << MIDIPORT_OUT_NAME[i].toStdString();
 
-    // Sends go to the unit; its answers come back through the filter. A freshly
-    // made connection can miss a message on a starved server: ask again then.
+    // Sends go to the unit once the links are up; its answers come back
+    // through the filter.
+    ASSERT_TRUE(unit->waitLinked());
     const QByteArray dump = bytes("F000013703010B") + unit->editPreset() + bytes("F7");
     auto has = [&](const QByteArray& m) { return std::find(dispatched.begin(), dispatched.end(), m) != dispatched.end(); };
-    for (int attempt = 0; attempt < 5 && !(has(dump) && has(SimUnit::identityReply())); ++attempt) {
-        TARQ_MIDI_Module::Dump_Reqest(10, 0);
-        Midi_Module::Poll();
-        pumpUntil([&] { return has(dump) && has(SimUnit::identityReply()); }, std::chrono::seconds(4));
-    }
+    TARQ_MIDI_Module::Dump_Reqest(10, 0);
+    Midi_Module::Poll();
+    EXPECT_TRUE(pumpUntil([&] { return has(dump) && has(SimUnit::identityReply()); }));
     EXPECT_TRUE(has(dump));
     EXPECT_TRUE(has(SimUnit::identityReply()));
     EXPECT_EQ(stat.stat, "Not Connected");
@@ -174,6 +174,7 @@ TEST_F(JackTransport, ControllerKeyboardReachesTheUnit)
     ASSERT_TRUE(keyboard.openVirtual());
     startWithUnit(keyboard.outputPortName().toLatin1());
     ASSERT_GE(Midi_Module::MIDI_KBD_NUMBER, 0);
+    ASSERT_TRUE(JackWatch::get()->waitConnected(keyboard.outputPortName()));
     JackPeer reader("VxReader");
     ASSERT_TRUE(reader.connect({}, ownPort(Midi_OSX_Module::kVirtualSourceName)));
     Midi_Module::ClockOn = true;
@@ -207,6 +208,9 @@ TEST_F(JackTransport, SysexFromAnotherProgramReachesTheUnit)
     program.send(request);
     const auto heard = unitHeard(2);
     EXPECT_EQ(hexAll(heard), hexAll({bytes("B05300"), request}));
-    // Nothing from another program is copied back to the virtual output.
-    EXPECT_FALSE(reader.waitReceived(1, std::chrono::milliseconds(200)));
+    // Nothing from another program is copied back to the virtual output: a
+    // copied message of our own sent after them is the first the reader hears.
+    Midi_Module::Send_CC(true, 0xB0, 83, 127);
+    ASSERT_TRUE(reader.waitReceived(1, kPatience));
+    EXPECT_EQ(hexAll(reader.received()), hexAll({bytes("B0537F")}));
 }

@@ -1,6 +1,7 @@
 // The MIDI setup window driven as a user would, on the Windows back end with
 // a scripted device layer: choosing ports, the controller box and its
 // same-port rule, the options, polling, and closing.
+#include "support/NullViews.h"
 #include "PcTestFixture.h"
 
 #include "mapping/CntSetupView.h"
@@ -35,7 +36,7 @@ void clickRow(QTreeWidget* list, int row)
     QApplication::sendEvent(list->viewport(), &release);
 }
 
-struct CntSetupFake : CntSetupView {
+struct CntSetupFake : NullCntSetupView {
     void setCheck1(bool on) override { values.push_back(on); }
     std::vector<bool> values;
 };

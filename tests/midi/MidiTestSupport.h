@@ -4,6 +4,7 @@
 // preferences folder, recording fakes for the windows the MIDI code writes,
 // and the complete messages the receive filter hands on.
 
+#include "support/NullViews.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
 #include "editor/L_Menu_ModuleState.h"
@@ -24,26 +25,26 @@
 #include <functional>
 #include <vector>
 
-struct MainFake : LMainView {
+struct MainFake : NullLMainView {
     int seqLed = -1, pedLed = -1; // -1: never set
     void setSeqLed(bool on) override { seqLed = on; }
     void setPedLed(bool on) override { pedLed = on; }
 };
 
-struct LSeqFake : LSeqView {
+struct LSeqFake : NullLSeqView {
     int seqLed = -1, runnerVisible = -1, bar = -1, bars = 0;
     void setSeqLed(bool on) override { seqLed = on; }
     void setRunnerSVisible(bool v) override { runnerVisible = v; }
     void runBar(int step, bool) override { bar = step; ++bars; }
 };
 
-struct SeqFltFake : SeqFltView {
+struct SeqFltFake : NullSeqFltView {
     int runnerVisible = -1, bar = -1, bars = 0;
     void setRunner1Visible(bool v) override { runnerVisible = v; }
     void runBar(int step, bool) override { bar = step; ++bars; }
 };
 
-struct StatFake : MidiIOView {
+struct StatFake : NullMidiIOView {
     QByteArray stat;
     void setStat(const QByteArray& t) override { stat = t; }
 };

@@ -1,6 +1,7 @@
 // The Windows back end on a scripted device layer: listing, finding the saved
 // devices again by name, activations, failed opens, what the inputs pass on
 // and what the sends log.
+#include "support/NullViews.h"
 #include "PcTestFixture.h"
 
 #include "midi/DebugView.h"
@@ -20,7 +21,7 @@ protected:
 };
 
 // Records the monitor's lines without a window.
-struct MonitorFake : DebugView {
+struct MonitorFake : NullDebugView {
     void PrintXR(const QByteArray& m) override { lines.push_back("REC " + hex(m)); }
     void PrintXS(const QByteArray& m) override { lines.push_back("TRN " + hex(m)); }
     std::vector<std::string> lines;

@@ -65,8 +65,11 @@ protected:
 TEST_F(PcJack, StartUpFindsTheUnitByNameAndPollsIt)
 {
     VX_REQUIRE_JACK();
-    if (!onJack())
+    if (!onJack()) {
+        if (JackEnv::required())
+            FAIL() << "MIDI runs on another system here, and VX_REQUIRE_JACK is set";
         GTEST_SKIP() << "MIDI runs on another system here (VX_MIDI_API=jack selects JACK)";
+    }
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
     // Stale numbers, names in another case: the names find the unit's ports.
@@ -96,8 +99,11 @@ TEST_F(PcJack, StartUpFindsTheUnitByNameAndPollsIt)
 TEST_F(PcJack, SetupWindowChoosesTheUnitPollsAndTheMonitorListsBothWays)
 {
     VX_REQUIRE_JACK();
-    if (!onJack())
+    if (!onJack()) {
+        if (JackEnv::required())
+            FAIL() << "MIDI runs on another system here, and VX_REQUIRE_JACK is set";
         GTEST_SKIP() << "MIDI runs on another system here (VX_MIDI_API=jack selects JACK)";
+    }
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
     MIDI_IO::registerView();
@@ -120,8 +126,7 @@ TEST_F(PcJack, SetupWindowChoosesTheUnitPollsAndTheMonitorListsBothWays)
     const QString reply = QString::fromLatin1(MIDISYS::identityText(SimUnit::identityReply()));
     ASSERT_TRUE(spinUntil([&] { return w->Stat->text() == reply; }));
     // Every earlier poll answered and shown before the one under test.
-    ASSERT_TRUE(unit.waitQuiet());
-    spinUntil([] { return false; }, 300);
+    ASSERT_TRUE(unit.waitSettled());
 
     unit.clearTraffic();
     A____A::DebugOn = true;

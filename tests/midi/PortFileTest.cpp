@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <unistd.h>
-
 namespace {
 
 class PortFile : public MidiTest {
@@ -133,15 +131,21 @@ TEST_F(PortFile, NamesStayOnOneLine)
     EXPECT_EQ(Midi_Module::MIDI_OUT_STRING, "");
 }
 
-TEST_F(PortFile, AFailedWriteKeepsTheOldFile)
+TEST_F(PortFile, AFailedWriteKeepsWhatIsThere)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind this user";
-    // The new file is made beside the old one; a locked folder stops that.
-    write("old\n");
-    QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::ExeOwner);
+    // Failures no user's rights can override. A folder where the file goes
+    // stays as it is:
+    ASSERT_TRUE(QDir(prefs.path()).mkpath("glsvx2m.ini/inside"));
     Midi_Module::MIDI_IN_NUMBER = 4;
     Midi_Module::ReadWriteMidi("W");
-    QFile::setPermissions(prefs.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(path()).exists("inside"));
+    // and a preferences "folder" that is a file gets nothing written into it.
+    ASSERT_TRUE(QDir(path()).removeRecursively());
+    write("old\n");
+    const QString prefsFolder = App::Pref_Path;
+    App::Pref_Path = path() + "/";
+    Midi_Module::ReadWriteMidi("W");
+    App::Pref_Path = prefsFolder;
     EXPECT_EQ(read(), "old\n");
+    EXPECT_EQ(QDir(prefs.path()).entryList(QDir::Files), QStringList{"glsvx2m.ini"}) << "no temporary file left";
 }

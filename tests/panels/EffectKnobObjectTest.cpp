@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "EffectTestSupport.h"
 
 #include "panels/ParameterF.h"
@@ -18,7 +19,7 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-class RecordingTarget : public FXClassView, public FXDrawTarget {
+class RecordingTarget : public NullFXClassView, public FXDrawTarget {
 public:
     void drawBitmap_WH(Pic pic, int x, int y, int w, int h, bool refresh) override
     {
@@ -54,7 +55,7 @@ protected:
 
     RecordingTarget main;
     RecordingTarget templ;
-    struct Window : TempFXView {
+    struct Window : NullTempFXView {
         explicit Window(FXClassView* p) : panel(p) {}
         FXClassView* FXC() override { return panel; }
         FXClassView* panel;

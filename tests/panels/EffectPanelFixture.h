@@ -4,6 +4,7 @@
 // the knob pictures, a main window and template windows that hand out the
 // panels under test, and a recorder of everything sent.
 
+#include "support/NullViews.h"
 #include "EffectTestSupport.h"
 
 #include "app/Pref_Module.h"
@@ -52,7 +53,7 @@ public:
     std::vector<QRect> marked;
 };
 
-class EffectMain : public LMainView {
+class EffectMain : public NullLMainView {
 public:
     FXClassView* FXC() override { return fx; }
     DlyClassView* DlyC() override { return dly; }
@@ -65,13 +66,13 @@ public:
     bool lfx[3] = {false, false, false};
 };
 
-class EffectTemplate : public TempFXView {
+class EffectTemplate : public NullTempFXView {
 public:
     FXClassView* FXC() override { return fx; }
     FXClassView* fx = nullptr;
 };
 
-class DelayTemplate : public TempDlyView {
+class DelayTemplate : public NullTempDlyView {
 public:
     DlyClassView* DlyC() override { return dly; }
     DlyClassView* dly = nullptr;

@@ -1,6 +1,7 @@
 // The expression-pedal window's two amount knobs: hit test, linear and
 // circular drags, the wheel, frames, the order of drawing and sending, and
 // the messages.
+#include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
 #include "panels/ui/ExpClass.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-class PedalWindow : public ExPedView {
+class PedalWindow : public NullExPedView {
 public:
     ExpClassView* ExpC() override { return panel; }
     void setTmpLab(int index, const QByteArray& text) override { labels[index] = text; }

@@ -1,6 +1,7 @@
 // The main window's tempo, volume and Mix/SEP Outs panel: frames, editing,
 // the messages each knob sends, value texts and what the system formatters
 // show on it.
+#include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
 #include "editor/LMainView.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-class MainHost : public LMainView {
+class MainHost : public NullLMainView {
 public:
     MainClassView* MainC() override { return panel; }
     MainClassView* panel = nullptr;

@@ -4,6 +4,7 @@
 // pictures, preferences at their defaults, a main window that hands out the
 // panels under test, and a recorder of everything sent.
 
+#include "support/NullViews.h"
 #include "app/Pref_Module.h"
 #include "app/ui/Pictures.h"
 #include "editor/LMainView.h"
@@ -19,7 +20,7 @@
 #include <vector>
 
 
-class FakeMain : public LMainView {
+class FakeMain : public NullLMainView {
 public:
     AmpClassView* AmpC() override { return amp; }
     CompClassView* CompC() override { return comp; }

@@ -1,6 +1,7 @@
 // Renders the main, drum-sequence and pedal panels as their windows show them,
 // with the windows' captions laid over them, and keeps the pictures for a
 // person to look at.
+#include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
 #include "drumbeat/LDrum_Seq.h"
@@ -69,7 +70,7 @@ QWidget* backdrop(QWidget& window, QSize size)
     return &window;
 }
 
-class Host : public LMainView {
+class Host : public NullLMainView {
 public:
     MainClassView* MainC() override { return panel; }
     MainClassView* panel = nullptr;

@@ -1,5 +1,6 @@
 // The drum beat window's knob panel: frames, editing, the messages each knob
 // sends, the send-destination LEDs and value texts.
+#include "support/NullViews.h"
 #include "SelfPaintFixture.h"
 
 #include "drumbeat/LDrum_Seq.h"
@@ -67,7 +68,7 @@ protected:
         return lit;
     }
 
-    struct Host : LSeqView {
+    struct Host : NullLSeqView {
         SeqClassView* SeqC() override { return panel; }
         SeqClass* panel = nullptr;
     };

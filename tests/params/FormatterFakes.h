@@ -4,6 +4,7 @@
 // Each call is logged in order ("LMain.FXC.ParValue(2,DRY)") and its effect
 // kept as state ("LMain.FXC.text[2]" = "DRY"), so tests can look at either.
 
+#include "support/NullViews.h"
 #include "editor/LMainView.h"
 #include "filterseq/SeqFltView.h"
 #include "panels/FXClassView.h"
@@ -86,7 +87,7 @@ protected:
     std::string m_name;
 };
 
-class FakeFX : public FakeKnobs<FXClassView> {
+class FakeFX : public FakeKnobs<NullFXClassView> {
 public:
     using FakeKnobs::FakeKnobs;
     void ParValueE(int k, const QByteArray& t, bool) override
@@ -118,7 +119,7 @@ public:
     }
 };
 
-class FakeMainC : public MainClassView {
+class FakeMainC : public NullMainClassView {
 public:
     explicit FakeMainC(CallLog& log) : m_log(log) {}
     void SetValueM(int p, int v, bool) override
@@ -147,7 +148,7 @@ protected:
     std::string m_win;
 };
 
-class FakeLMain : public LMainView, LabelNotes {
+class FakeLMain : public NullLMainView, LabelNotes {
 public:
     explicit FakeLMain(CallLog& log)
         : LabelNotes(log, "LMain"), fx(log, "LMain.FXC"), amp(log, "LMain.AmpC"), comp(log, "LMain.CompC"),
@@ -184,7 +185,7 @@ public:
     bool lfx[3] = {false, false, false}; // the main window creates them hidden
 };
 
-class FakeTempFX : public TempFXView, LabelNotes {
+class FakeTempFX : public NullTempFXView, LabelNotes {
 public:
     explicit FakeTempFX(CallLog& log) : LabelNotes(log, "TempFX"), fx(log, "TempFX.FXC") {}
     FXClassView* FXC() override { return &fx; }
@@ -196,7 +197,7 @@ public:
     FakeFX fx;
 };
 
-class FakeTempAmp : public TempAmpView, LabelNotes {
+class FakeTempAmp : public NullTempAmpView, LabelNotes {
 public:
     explicit FakeTempAmp(CallLog& log) : LabelNotes(log, "TempAmp"), amp(log, "TempAmp.AmpC") {}
     AmpClassView* AmpC() override { return &amp; }
@@ -206,7 +207,7 @@ public:
     FakeKnobs<AmpClassView> amp;
 };
 
-class FakeTempDly : public TempDlyView, LabelNotes {
+class FakeTempDly : public NullTempDlyView, LabelNotes {
 public:
     explicit FakeTempDly(CallLog& log) : LabelNotes(log, "TempDly"), dly(log, "TempDly.DlyC") {}
     DlyClassView* DlyC() override { return &dly; }
@@ -214,13 +215,13 @@ public:
     FakeKnobs<DlyClassView> dly;
 };
 
-class FakeLHide : public LHideView, LabelNotes {
+class FakeLHide : public NullLHideView, LabelNotes {
 public:
     explicit FakeLHide(CallLog& log) : LabelNotes(log, "LHide") {}
     void setParV(int i, const QByteArray& t) override { label("ParV", i, t); }
 };
 
-class FakeExPed : public ExPedView, LabelNotes {
+class FakeExPed : public NullExPedView, LabelNotes {
 public:
     explicit FakeExPed(CallLog& log) : LabelNotes(log, "ExPed"), exp(log, "ExPed.ExpC") {}
     ExpClassView* ExpC() override { return &exp; }
@@ -228,7 +229,7 @@ public:
     FakeKnobs<ExpClassView> exp;
 };
 
-class FakeSFC : public SeqFiltContView {
+class FakeSFC : public NullSeqFiltContView {
 public:
     explicit FakeSFC(CallLog& log) : m_log(log) {}
     void SetValue(int s, int v) override
@@ -240,7 +241,7 @@ private:
     CallLog& m_log;
 };
 
-class FakeSeqFlt : public SeqFltView, LabelNotes {
+class FakeSeqFlt : public NullSeqFltView, LabelNotes {
 public:
     explicit FakeSeqFlt(CallLog& log) : LabelNotes(log, "SeqFlt"), sfc(log) {}
     SeqFiltContView* SFC() override { return &sfc; }

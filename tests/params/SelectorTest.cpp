@@ -22,7 +22,12 @@ struct SelectorTest : ::testing::Test {
         A____A::QHEAD = QByteArray::fromHex("F00001370301");
         Tarq_Functions_3::Fill_Labels_3();
     }
-    void TearDown() override { picker->hide(); }
+    // The window outlives the test: it must not leave its scroll position to the next one.
+    void TearDown() override
+    {
+        picker->hide();
+        picker->FMList->scrollToTop();
+    }
 
     void open(int tag)
     {

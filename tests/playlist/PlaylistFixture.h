@@ -4,6 +4,7 @@
 // recorded, the question and file dialogs scripted, the status line caught
 // and a fake clock for the capture's expiry.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 #include "app/FakeTickClock.h"
 
@@ -26,7 +27,7 @@
 #include <string>
 #include <vector>
 
-struct StatusLine : LMainView {
+struct StatusLine : NullLMainView {
     QByteArray status;
     void setStatus(const QByteArray& text) override { status = text; }
 };

@@ -1,5 +1,6 @@
 // How received messages are classed and routed, and what the dispatcher itself
 // does: status, logging, playlist capture, transmit pacing, flag restore.
+#include "support/NullViews.h"
 #include "ProtocolFixture.h"
 
 #include "protocol/MIDISYS.h"
@@ -161,7 +162,7 @@ TEST_F(Dispatcher, FlagsAreRestoredOnEveryWayOut)
 
 TEST_F(Dispatcher, FlagsAreRestoredWhenAHandlerFails)
 {
-    struct Throwing : PlaylistView {
+    struct Throwing : NullPlaylistView {
         void AddItem(const QByteArray&, const QByteArray&, const QByteArray&) override
         {
             throw std::runtime_error("window gone");

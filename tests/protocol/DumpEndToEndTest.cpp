@@ -46,16 +46,11 @@ protected:
                                      {}});
     }
 
-    // A fresh JACK connection may swallow what is sent in its first cycles:
-    // ask for the identity until the unit answers once.
+    // One identity exchange: the connection carries both ways.
     static bool settle(JackPeer& peer)
     {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, std::chrono::milliseconds(100)))
-                return true;
-        }
-        return false;
+        peer.send(QByteArray::fromHex("F07E7F0601F7"));
+        return peer.waitReceived(1);
     }
 
     // The next generation-3 message of the given type the peer has heard,

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,13 +61,12 @@ TEST_F(FileWriters, FailedWriteKeepsTheOldFile)
     // A folder that does not exist: nothing can be written there.
     EXPECT_FALSE(ZZZZZ::Save_File(dir.filePath("missing/keep.dat"), "new"));
     EXPECT_FALSE(ZZZZZ::Save_File(QString(), "new"));
-    EXPECT_FALSE(ZZZZZ::Save_File(dir.path(), "new")); // a folder is not replaced
-    // A read-only folder: the temporary file cannot be created, the old file stays.
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool wrote = ZZZZZ::Save_File(path, "new");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (wrote && QDir(dir.path()).exists())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(wrote);
+    // Failures no user's rights can override: a folder in the file's place
+    // is not replaced, and a file in the folder's place holds no file.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken/inside"));
+    EXPECT_FALSE(ZZZZZ::Save_File(dir.filePath("taken"), "new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken/inside")).isDir());
+    EXPECT_FALSE(ZZZZZ::Save_File(dir.filePath("keep.dat/inner.dat"), "new"));
     EXPECT_EQ(readAll(path), "old contents");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.dat"}) << "no temporary file left";
 }

@@ -1,3 +1,4 @@
+#include "support/NullViews.h"
 #include "midi/MidiIOView.h"
 #include "protocol/MIDISYS.h"
 
@@ -15,7 +16,7 @@ QByteArray reply(char deviceId, const QByteArray& revision)
     return r;
 }
 
-struct StatFake : MidiIOView {
+struct StatFake : NullMidiIOView {
     QByteArray stat = "untouched";
     void setStat(const QByteArray& t) override { stat = t; }
 };

@@ -3,6 +3,7 @@
 // Recording fakes for every window the protocol code writes, and a fixture
 // that installs them over a filled bank mirror.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "bank/DrmBnView.h"
@@ -34,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-struct FakeLMain : LMainView, MainClassView {
+struct FakeLMain : NullLMainView, NullMainClassView {
     QByteArray status, curPNo, curPName, curBNo, curBNameText;
     std::map<int, QByteArray> valueText;
     std::map<int, int> knob;
@@ -57,7 +58,7 @@ struct FakeLMain : LMainView, MainClassView {
     void setParLedM(int i, bool lit) override { parLedM[i] = lit; }
 };
 
-struct FakeRows : PstBnView, DrmBnView, LSeqView {
+struct FakeRows : NullPstBnView, NullDrmBnView, NullLSeqView {
     std::vector<std::pair<int, QByteArray>> rows;
     void setPrGridName(int row, const QByteArray& name) override { rows.emplace_back(row, name); }
 };
@@ -69,7 +70,7 @@ struct FakeLSeq : FakeRows {
     void setParTMP(const QByteArray& t) override { parTMP = t; }
 };
 
-struct FakeMREC : M_RECView {
+struct FakeMREC : NullM_RECView {
     QByteArray stat;
     int pbar = -1;
     std::vector<std::pair<int, int>> requests;
@@ -87,12 +88,12 @@ struct FakeMREC : M_RECView {
     }
 };
 
-struct FakeMTRN : M_TRNView {
+struct FakeMTRN : NullM_TRNView {
     int steps = 0;
     void TransmitVxt() override { ++steps; }
 };
 
-struct FakeWriteSnd : WriteSndView {
+struct FakeWriteSnd : NullWriteSndView {
     QByteArray renTxT;
     int shown = 0, closed = 0;
     void setRenTxT(const QByteArray& t) override { renTxT = t; }
@@ -100,7 +101,7 @@ struct FakeWriteSnd : WriteSndView {
     void close() override { ++closed; }
 };
 
-struct FakeLbank : LbankView {
+struct FakeLbank : NullLbankView {
     std::vector<std::pair<QByteArray, QByteArray>> added; // preset name, drum name
     void AddCurrentPrDb() override
     {
@@ -109,7 +110,7 @@ struct FakeLbank : LbankView {
     }
 };
 
-struct FakePlaylist : PlaylistView {
+struct FakePlaylist : NullPlaylistView {
     struct Item {
         QByteArray p, d, name;
     };
@@ -120,17 +121,17 @@ struct FakePlaylist : PlaylistView {
     }
 };
 
-struct FakeLabels : SystemWView, ExPedView {
+struct FakeLabels : NullSystemWView, NullExPedView {
     std::map<int, QByteArray> text;
     void setTmpMLab(int p, const QByteArray& t) override { text[p] = t; }
 };
 
-struct FakeDebug : DebugView {
+struct FakeDebug : NullDebugView {
     std::vector<QByteArray> lines;
     void PrintXR(const QByteArray& m) override { lines.push_back(m); }
 };
 
-struct FakeMidiIO : MidiIOView {
+struct FakeMidiIO : NullMidiIOView {
     QByteArray stat;
     void setStat(const QByteArray& t) override { stat = t; }
 };

@@ -34,7 +34,7 @@ TEST(SimUnitGrowth, SystemChangesSelectAndAnswer)
     editor.send(sysChange(1, 7));
     editor.send(sysChange(32, 99));
     ASSERT_TRUE(unit.waitReceived(3));
-    ASSERT_TRUE(unit.waitQuiet(std::chrono::milliseconds(100)));
+    ASSERT_TRUE(unit.waitSettled());
     EXPECT_EQ(unit.selectedPreset(), 42);
     EXPECT_EQ(unit.selectedDrum(), 7);
     EXPECT_EQ(unit.editPreset(), unit.preset(42));
@@ -69,10 +69,13 @@ TEST(SimUnitGrowth, DrumMachineStartsAndStopsOnController83)
     editor.send(sysChange(45, 47));
     editor.send(cc83);
     ASSERT_TRUE(unit.waitReceived(4));
-    for (int i = 0; i < 100 && unit.drumMachineRunning(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Stopped, its last message out, and everything it sent heard.
+    ASSERT_TRUE(unit.waitSettled());
     EXPECT_FALSE(unit.drumMachineRunning());
-    ASSERT_TRUE(unit.waitQuiet(std::chrono::milliseconds(100)));
     got = editor.received();
+    size_t fromUnit = 0;
+    for (const auto& t : unit.traffic())
+        fromUnit += t.fromUnit ? 1 : 0;
+    EXPECT_EQ(got.size(), fromUnit);
     EXPECT_EQ(uchar(got.back()[0]), 0xFC);
 }

@@ -70,5 +70,10 @@ TEST(SimUnitRoundTrip, DroppedAnswers)
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
     peer.send(QByteArray::fromHex("F000013703010AF7"));
     ASSERT_TRUE(unit.waitReceived(1));
-    EXPECT_FALSE(peer.waitReceived(1, std::chrono::milliseconds(300)));
+    // Once the unit has dealt with the request, a clock from it is the first
+    // and only thing the peer hears.
+    ASSERT_TRUE(unit.waitSettled());
+    unit.sendClocks(1);
+    ASSERT_TRUE(peer.waitReceived(1));
+    EXPECT_EQ(peer.received(), std::vector<QByteArray>{QByteArray(1, char(0xF8))});
 }

@@ -19,6 +19,11 @@ bool available()
     return ok;
 }
 
+bool required()
+{
+    return !qEnvironmentVariableIsEmpty("VX_REQUIRE_JACK");
+}
+
 QString uniqueName(const QString& stem)
 {
     static std::atomic<int> counter{0};

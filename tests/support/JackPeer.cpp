@@ -2,8 +2,8 @@
 
 #include "support/JackEnv.h"
 #include "support/JackMidiClient.h"
+#include "support/JackWatch.h"
 
-#include <thread>
 
 JackPeer::JackPeer(const QString& stem)
 {
@@ -33,9 +33,10 @@ bool JackPeer::connect(const QString& toInput, const QString& fromOutput)
         return false;
     if (!fromOutput.isEmpty() && !m_jack->connect(fromOutput, m_jack->inputPortName()))
         return false;
-    // A new connection carries data from the server's next cycle on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    return true;
+    // A new connection carries data once the server runs with it.
+    JackWatch* watch = JackWatch::get();
+    return watch && (toInput.isEmpty() || watch->waitConnected(m_jack->outputPortName()))
+           && (fromOutput.isEmpty() || watch->waitConnected(m_jack->inputPortName()));
 }
 
 bool JackPeer::openVirtual()

@@ -1,10 +1,13 @@
 #include "support/SimUnit.h"
 
+#include <QCoreApplication>
+
 #include "support/JackEnv.h"
 
 #include "protocol/TARQ_Code_Module.h"
 
 #include "support/JackMidiClient.h"
+#include "support/JackWatch.h"
 
 #include <utility>
 
@@ -234,12 +237,15 @@ void SimUnit::worker()
             return;
         QByteArray msg = m_queue.front();
         m_queue.pop_front();
+        m_answering = true;
         auto delay = m_delay;
         lock.unlock();
         if (delay.count() > 0)
             std::this_thread::sleep_for(delay);
         answer(msg);
         lock.lock();
+        m_answering = false;
+        m_cv.notify_all();
     }
 }
 
@@ -390,6 +396,40 @@ void SimUnit::sendRaw(const QByteArray& bytes)
         m_traffic.push_back({std::chrono::steady_clock::now(), true, bytes});
     }
     m_jack->send(bytes);
+}
+
+bool SimUnit::waitLinked() const
+{
+    JackWatch* watch = JackWatch::get();
+    return m_ok && watch && watch->waitConnected(m_inName) && watch->waitConnected(m_outName);
+}
+
+bool SimUnit::waitSettled(const std::function<void()>& pumpGui) const
+{
+    JackWatch* watch = JackWatch::get();
+    if (!m_ok || !watch)
+        return false;
+    size_t last = size_t(-1);
+    for (int round = 0; round < 100; ++round) {
+        // What is on its way reaches the unit; the unit answers all it has;
+        // its answers reach the other side, which takes them in.
+        if (!watch->waitCycles(3))
+            return false;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_cv.wait_for(lock, std::chrono::seconds(10), [this] { return m_queue.empty() && !m_answering; }))
+                return false;
+        }
+        if (!watch->waitCycles(3))
+            return false;
+        if (pumpGui)
+            pumpGui();
+        const size_t now = traffic().size();
+        if (now == last)
+            return true;
+        last = now;
+    }
+    return false;
 }
 
 QByteArray SimUnit::identityReply()

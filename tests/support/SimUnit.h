@@ -6,12 +6,14 @@
 // delay or corrupt its answers.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -112,6 +114,15 @@ public:
     bool waitQuiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(300),
                    std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
+    // Waits until both of the unit's ports are connected and the server runs
+    // with the connections, so what either side sends now arrives.
+    bool waitLinked() const;
+
+    // Waits until the traffic has come to rest: rounds of carrying what is on
+    // its way across the server, the unit answering all it has, and pumpGui
+    // letting the other side take in what arrived, until a round adds nothing.
+    bool waitSettled(const std::function<void()>& pumpGui = [] { QCoreApplication::processEvents(); }) const;
+
     static QByteArray identityReply();
 
 private:
@@ -148,6 +159,7 @@ private:
     std::vector<Traffic> m_traffic;
     std::deque<QByteArray> m_queue;
     bool m_stop = false;
+    bool m_answering = false;
     std::thread m_thread;
     bool m_drumRun = false;
     std::thread m_clockThread;

@@ -3,6 +3,7 @@
 // The template store on its own: a recording main window and list views, the
 // naming tables, and every send recorded.
 
+#include "support/NullViews.h"
 #include "support/SendRecorder.h"
 
 #include "app/App.h"
@@ -41,7 +42,7 @@ inline QByteArray bytesOf(std::initializer_list<int> values)
     return b;
 }
 
-class RecordingMain : public LMainView {
+class RecordingMain : public NullLMainView {
 public:
     QByteArray curPName() const override { return pName; }
     QByteArray curBName() const override { return bName; }

@@ -6,6 +6,7 @@
 #include "app/ui/UiFont.h"
 #include "editor/LMainActions.h"
 #include "editor/LMainLayout.h"
+#include "editor/StatusNotice.h"
 #include "editor/ui/CapLabel.h"
 #include "editor/ui/LMainPictures.h"
 #include "editor/ui/PicCanvas.h"
@@ -91,6 +92,8 @@ LMain::LMain()
     };
 
     LMainSlot::set(this);
+    if (const QByteArray notice = StatusNotice::takePending(); !notice.isEmpty())
+        setStatus(notice);
     updateOpeners();
 }
 
