@@ -1,0 +1,82 @@
+#include "FuzzSupport.h"
+
+#include "app/App.h"
+#include "app/AppHooks.h"
+#include "app/Shell.h"
+#include "bank/L_File_load.h"
+#include "params/NamingTables.h"
+#include "protocol/A____A.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace FuzzSupport {
+
+namespace {
+QTemporaryDir* g_dir = nullptr;
+} // namespace
+
+void init()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static int argc = 1;
+    static char name[] = "vxfuzz";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv); // lives for the process
+    // Dialogs answer at once and warnings stay quiet: millions of inputs run.
+    Shell::setMsgBoxHandler([](const QString&) {});
+    Shell::setAskHandler([](const QString&) { return false; });
+    Shell::setFileChooser([](const Shell::FileRequest&) { return QString(); });
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            std::abort();
+        }
+    });
+    g_dir = new QTemporaryDir;
+    qputenv("VX_PREF_DIR", g_dir->path().toLocal8Bit());
+    AppHooks::Fill_Labels_3 = Tarq_Functions_3::Fill_Labels_3;
+    AppHooks::PreLoadVexora = L_File_load::PreLoadVexora;
+    startProgram();
+}
+
+void startProgram()
+{
+    A____A::resetAll();
+    App::Event_Open();
+}
+
+QString prefDir()
+{
+    return App::Pref_Path;
+}
+
+void writePref(const char* name, const QByteArray& data)
+{
+    QFile f(prefDir() + QString::fromLatin1(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+        fail("cannot write into the preferences folder");
+}
+
+QByteArray readPref(const char* name)
+{
+    QFile f(prefDir() + QString::fromLatin1(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void fail(const char* what)
+{
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+}
+
+} // namespace FuzzSupport
