@@ -28,8 +28,7 @@ class TransferOverJack : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!JackEnv::available())
-            GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+        VX_REQUIRE_JACK();
         fillMirror();
         App::Pref_Path = prefs.path() + "/";
         tag = JackEnv::uniqueName("-x");

@@ -19,8 +19,7 @@ using namespace std::chrono_literals;
 
 TEST_F(ConverterWindow, TransmissionOverJackWritesSlotsZeroToNinetyNineOfBothBanks)
 {
-    if (!JackEnv::available())
-        GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+    VX_REQUIRE_JACK();
     MidiClientMBS::setNameTag(JackEnv::uniqueName("-c"));
     SimUnit unit;
     ASSERT_TRUE(unit.ok());

@@ -27,8 +27,7 @@ class Gen2ReceiveOverJack : public ConverterFixture {
 protected:
     void SetUp() override
     {
-        if (!JackEnv::available())
-            GTEST_SKIP() << "no JACK server (scripts/test starts one)";
+        VX_REQUIRE_JACK();
         ConverterFixture::SetUp();
         tag = JackEnv::uniqueName("-g");
         MidiClientMBS::setNameTag(tag);
