@@ -60,13 +60,15 @@ QByteArray* textLine(int line)
 // not part of the map (an earlier version took it in, so its map grew by one
 // byte at every start and quit): a map of nothing but line-end bytes is what
 // that growth left behind, and reads as no map at all.
+// The rule holds for a map taken by count too, or a file whose map is 128
+// line-end bytes would be written back as one that then reads as empty.
 QByteArray mapAt(const QByteArray& rest, const QByteArray& eol)
 {
+    QByteArray map;
     if (rest.size() > MapSize + eol.size() || (rest.size() > MapSize && !rest.endsWith(eol)))
-        return rest.left(MapSize);
-    QByteArray map = rest.endsWith(eol) ? rest.chopped(eol.size()) : rest;
-    if (map.size() > MapSize)
-        map.truncate(MapSize);
+        map = rest.left(MapSize);
+    else
+        map = (rest.endsWith(eol) ? rest.chopped(eol.size()) : rest).left(MapSize);
     if (std::all_of(map.begin(), map.end(), [](char c) { return c == '\n' || c == '\r'; }))
         map.clear();
     return map;

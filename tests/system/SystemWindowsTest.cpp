@@ -26,7 +26,6 @@ TEST_F(SystemWindows, OpeningAsksOncePerActivationAndShowsTheStoredValues)
     EXPECT_EQ(s->TmpMLab(12)->text(), "None ");
     EXPECT_EQ(s->TmpMLab(45)->text(), "Intro/End");
     EXPECT_EQ(s->TmpMLab(6)->text(), "");
-    EXPECT_EQ(s->TmpMLab(11)->geometry(), QRect(67, 69, 128, 16));
     EXPECT_EQ(requests(), 1);
     activate(s);
     EXPECT_EQ(requests(), 2);

@@ -25,9 +25,22 @@ void ExpClass::Initialize()
     InitBack();
 }
 
+void ExpClass::setUnderlay(const QImage& under)
+{
+    m_underlay = under;
+    InitBack();
+    update();
+}
+
 void ExpClass::InitBack()
 {
-    Graphics_Module::PunchSkinSquare(BUFF);
+    if (m_underlay.isNull()) {
+        Graphics_Module::PunchSkinSquare(BUFF);
+    } else {
+        QPainter u(&BUFF);
+        u.setCompositionMode(QPainter::CompositionMode_Source);
+        u.drawImage(0, 0, m_underlay);
+    }
     QPainter g(&BUFF);
     const QImage well = NamedPictures::opaque("KnobAMask.bmp");
     for (int i : m_paintOrder)

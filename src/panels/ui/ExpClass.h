@@ -15,6 +15,10 @@ public:
 
     explicit ExpClass(QWidget* parent = nullptr);
 
+    // The host's backdrop under the panel, drawn in place of a skin of the
+    // panel's own (whose bottom band would cut the host's band at 70).
+    void setUnderlay(const QImage& under);
+
     void Initialize() override;
     void InitBack() override;
     // ExpClassView: the pedal formatters and the window's activation set the
@@ -24,6 +28,9 @@ public:
 
     // Always false here: the pedal window is no template window.
     const bool InTemp = false;
+
+private:
+    QImage m_underlay;
 
 signals:
     void ValueChanged(int index);

@@ -25,6 +25,11 @@ constexpr int Width = 427;
 constexpr int Height = 120;
 constexpr quint32 White = SystemLook::CaptionColour;
 constexpr quint32 Value = SystemLook::ValueColour;
+// The destination boxes hold "Drumbeat Timebase" (112 pixels in this system
+// font) beside their list arrow; the source boxes, whose longest text is
+// " Controller 99", give up the room.
+constexpr int SourceLeft = 60, SourceWidth = 100;
+constexpr int DestLeft = 168, DestWidth = 136;
 
 const std::vector<Control>& captions()
 {
@@ -33,8 +38,8 @@ const std::vector<Control>& captions()
         {"Pedal2", -1, Kind::Label, 11, 90, 50, 14, "Pedal 2", 12, false, Align::Left, White},
         {"Source", 0, Kind::Label, 71, 6, 114, 14, "SOURCE (SYSTEM)", 10, false, Align::Left, White},
         {"Source", 1, Kind::Label, 71, 71, 114, 14, "SOURCE (SYSTEM)", 10, false, Align::Left, White},
-        {"Destination", 0, Kind::Label, 190, 6, 114, 14, "DESTINATION", 10, false, Align::Left, White},
-        {"Destination", 1, Kind::Label, 190, 71, 113, 14, "DESTINATION", 10, false, Align::Left, White},
+        {"Destination", 0, Kind::Label, DestLeft + 11, 6, 114, 14, "DESTINATION", 10, false, Align::Left, White},
+        {"Destination", 1, Kind::Label, DestLeft + 11, 71, 113, 14, "DESTINATION", 10, false, Align::Left, White},
         {"Amount", 0, Kind::Label, 288, 6, 82, 14, "AMOUNT", 10, false, Align::Center, White},
         {"Amount", 1, Kind::Label, 288, 71, 82, 14, "AMOUNT", 10, false, Align::Center, White},
     };
@@ -56,15 +61,18 @@ ExPed::ExPed(QWidget* parent)
         SystemLook::label(this, c);
     for (int p : {14, 15}) {
         CapLabel* l = SystemLook::label(
-            this, Control{"TmpMLab", p, Kind::Label, 60, p == 14 ? 26 : 91, 109, 16, "0", 11, false, Align::Center, Value});
+            this, Control{"TmpMLab", p, Kind::Label, SourceLeft, p == 14 ? 26 : 91, SourceWidth, 16, "0", 11, false, Align::Center, Value});
+        l->setContentsMargins(0, 0, SystemLook::ArrowRoom, 0);
         l->onMouseDown = [this, p](int, int) { TmpMLab_MouseDown(p); };
         m_tmpMLab[p] = l;
     }
     for (int i : {27, 28, 25, 26}) {
         const bool dest = i >= 27;
         const int top = (i == 27 || i == 25) ? 26 : 91;
-        CapLabel* l = SystemLook::label(this, Control{"TmpLab", i, Kind::Label, dest ? 191 : 309, top, dest ? 112 : 41,
+        CapLabel* l = SystemLook::label(this, Control{"TmpLab", i, Kind::Label, dest ? DestLeft : 309, top, dest ? DestWidth : 41,
                                                       16, "0", 11, false, Align::Center, dest ? Value : White});
+        if (dest)
+            l->setContentsMargins(0, 0, SystemLook::ArrowRoom, 0);
         l->onMouseDown = [this, i](int, int) { TmpLab_MouseDown(i); };
         m_tmpLab[i] = l;
     }
@@ -90,6 +98,8 @@ void ExPed::Event_Open()
         const QRect r = l->geometry();
         Graphics_Module::PunchCaption(m_backdrop, r.left(), r.top(), r.width(), r.height());
     }
+    // The knob panel stands on this backdrop, so the skin's bands run on behind it.
+    m_exp->setUnderlay(m_backdrop.copy(m_exp->geometry()));
     A____A::ExPed_Win = 1;
 }
 

@@ -44,6 +44,7 @@ LHide::LHide(QWidget* parent)
                                                               11, false, Align::Left, SystemLook::CaptionColour});
         CapLabel* v = SystemLook::label(this, Control{"ParV", r.index, Kind::Label, 85, r.vy, r.vw, 14, "0", 11, false,
                                                       Align::Center, SystemLook::ValueColour});
+        v->setContentsMargins(0, 0, SystemLook::ArrowRoom, 0);
         const int index = r.index;
         v->onMouseDown = [this, index](int x, int y) { ParV_MouseDown(index, x, y); };
         m_values[index] = v;

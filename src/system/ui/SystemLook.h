@@ -15,6 +15,9 @@ namespace SystemLook {
 
 inline constexpr quint32 ValueColour = 0xFFFF80;
 inline constexpr quint32 CaptionColour = 0xFFFFFF;
+// A value box's list arrow stands in its last 14 pixels: the text is centred
+// in the rest.
+inline constexpr int ArrowRoom = 14;
 
 // A transparent label of the row's text, look and place, named "Name(index)".
 CapLabel* label(QWidget* parent, const LMainLayout::Control& c);

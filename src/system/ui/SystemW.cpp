@@ -25,17 +25,39 @@ struct Row {
     int vx, vy, vw;  // value label at
 };
 
+// Three columns on one row grid, the captions one pixel below their boxes.
+// In this system font "MIDI CHANNEL" is 81 pixels wide and "Drumbeats
+// 100-199" 111, so the first column's boxes start after its widest caption
+// and share one right edge; SYNC and PROG CHNG, whose captions are short and
+// whose texts are the longest, reach further left. Every box is wide enough
+// for its longest text beside the list arrow.
+constexpr int C1 = 8, V1 = 95, W1 = 116, V1Wide = 82, W1Wide = 129; // 95 + 116 = 82 + 129
+constexpr int C2 = 221, V2 = 304;
+constexpr int C3 = 447, V3 = 520;
+constexpr int WV = 130;
+constexpr int T[] = {8, 29, 49, 69, 89, 109, 129};
+
 constexpr Row kRows[] = {
-    {"NOISE GATE", 8, 9, 71, 6, 89, 8, 106},     {"AMP EQ", 8, 30, 91, 9, 89, 29, 106},
-    {"MIDI CHANNEL", 8, 50, 91, 10, 89, 49, 106}, {"SYNC", 8, 70, 91, 11, 67, 69, 128},
-    {"PROG CHNG", 8, 90, 91, 12, 89, 88, 106},    {"MIDI DRUMS", 8, 110, 91, 16, 89, 108, 106},
-    {"FOOT LEFT", 211, 10, 77, 32, 294, 8, 130},  {"FOOT L HOLD", 211, 30, 77, 33, 294, 29, 130},
-    {"FOOT RIGHT", 211, 50, 77, 34, 294, 49, 130}, {"FOOT R HOLD", 211, 70, 77, 35, 294, 69, 130},
-    {"MIDI CC 64", 211, 90, 77, 36, 294, 89, 130}, {"MIDI CC 65", 211, 110, 77, 37, 294, 109, 130},
-    {"MIDI CC 66", 211, 130, 77, 38, 294, 129, 130}, {"MIDI CC 67", 443, 9, 61, 39, 516, 8, 130},
-    {"MIDI CC 68", 443, 30, 61, 40, 516, 29, 130}, {"MIDI CC 69", 443, 50, 61, 41, 516, 49, 130},
-    {"MIDI CC 80", 443, 70, 61, 42, 516, 69, 130}, {"MIDI CC 81", 443, 90, 61, 43, 516, 89, 130},
-    {"MIDI CC 82", 443, 110, 61, 44, 516, 109, 130}, {"MIDI CC 83", 443, 130, 61, 45, 516, 129, 130},
+    {"NOISE GATE", C1, T[0] + 1, 84, 6, V1, T[0], W1},
+    {"AMP EQ", C1, T[1] + 1, 84, 9, V1, T[1], W1},
+    {"MIDI CHANNEL", C1, T[2] + 1, 84, 10, V1, T[2], W1},
+    {"SYNC", C1, T[3] + 1, 70, 11, V1Wide, T[3], W1Wide},
+    {"PROG CHNG", C1, T[4] + 1, 70, 12, V1Wide, T[4], W1Wide},
+    {"MIDI DRUMS", C1, T[5] + 1, 84, 16, V1, T[5], W1},
+    {"FOOT LEFT", C2, T[0] + 1, 80, 32, V2, T[0], WV},
+    {"FOOT L HOLD", C2, T[1] + 1, 80, 33, V2, T[1], WV},
+    {"FOOT RIGHT", C2, T[2] + 1, 80, 34, V2, T[2], WV},
+    {"FOOT R HOLD", C2, T[3] + 1, 80, 35, V2, T[3], WV},
+    {"MIDI CC 64", C2, T[4] + 1, 80, 36, V2, T[4], WV},
+    {"MIDI CC 65", C2, T[5] + 1, 80, 37, V2, T[5], WV},
+    {"MIDI CC 66", C2, T[6] + 1, 80, 38, V2, T[6], WV},
+    {"MIDI CC 67", C3, T[0] + 1, 70, 39, V3, T[0], WV},
+    {"MIDI CC 68", C3, T[1] + 1, 70, 40, V3, T[1], WV},
+    {"MIDI CC 69", C3, T[2] + 1, 70, 41, V3, T[2], WV},
+    {"MIDI CC 80", C3, T[3] + 1, 70, 42, V3, T[3], WV},
+    {"MIDI CC 81", C3, T[4] + 1, 70, 43, V3, T[4], WV},
+    {"MIDI CC 82", C3, T[5] + 1, 70, 44, V3, T[5], WV},
+    {"MIDI CC 83", C3, T[6] + 1, 70, 45, V3, T[6], WV},
 };
 
 constexpr int Width = 658;
@@ -57,6 +79,7 @@ SystemW::SystemW(QWidget* parent)
                           SystemLook::CaptionColour});
         CapLabel* v = SystemLook::label(this, Control{"TmpMLab", r.p, Kind::Label, r.vx, r.vy, r.vw, 16, "0", 11,
                                                       false, Align::Center, SystemLook::ValueColour});
+        v->setContentsMargins(0, 0, SystemLook::ArrowRoom, 0);
         const int p = r.p;
         v->onMouseDown = [this, p](int, int) { TmpMLab_MouseDown(p); };
         v->onMouseWheel = [this, p](int dx, int dy) { TmpMLab_MouseWheel(p, dx, dy); };
