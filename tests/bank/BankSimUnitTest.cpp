@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "app/App.h"
@@ -33,30 +34,8 @@ protected:
         BankWindowFixture::TearDown();
     }
 
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
-    }
-
     // Hands the next preset edit dump the editor hears to the dispatcher.
-    static bool deliverPresetDump(JackPeer& peer)
-    {
-        for (int tries = 0; tries < 50; ++tries) {
-            for (const QByteArray& m : peer.received())
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0B) {
-                    peer.clear();
-                    TARQ_MIDI_Module::MidiExclRec(m);
-                    return true;
-                }
-            peer.waitReceived(peer.received().size() + 1, 100ms);
-        }
-        return false;
-    }
+    static bool deliverPresetDump(JackPeer& peer) { return UnitLink::deliverNext(peer, 0x0B); }
 
     static bool unitSlotHolds(const SimUnit& unit, int slot, const QByteArray& packed)
     {
@@ -75,9 +54,9 @@ TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxBankEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
-    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    UnitLink::routeSends(peer);
 
     const QByteArray unit42 = packedPreset(142);
     unit.setPreset(42, unit42);

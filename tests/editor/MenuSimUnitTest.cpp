@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "editor/Menus_Module.h"
@@ -24,37 +25,10 @@ protected:
     }
 
     // The editor's sends go to the unit through the peer.
-    void connect(JackPeer& peer)
-    {
-        Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
-    }
-
-    // A fresh JACK connection may swallow its first messages: ask for the
-    // identity until the unit answers once.
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
-    }
+    void connect(JackPeer& peer) { UnitLink::routeSends(peer); }
 
     // Hands the next preset edit dump the peer hears to the dispatcher.
-    static bool deliverEditDump(JackPeer& peer)
-    {
-        for (int tries = 0; tries < 50; ++tries) {
-            for (const QByteArray& m : peer.received())
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0B) {
-                    peer.clear();
-                    TARQ_MIDI_Module::MidiExclRec(m);
-                    return true;
-                }
-            peer.waitReceived(peer.received().size() + 1, 100ms);
-        }
-        return false;
-    }
+    static bool deliverEditDump(JackPeer& peer) { return UnitLink::deliverNext(peer, 0x0B); }
 
     // Waits until the unit's edit buffer holds the data.
     static bool unitHolds(const SimUnit& unit, const QByteArray& packed)
@@ -72,7 +46,7 @@ TEST_F(MenuSimUnit, CopyThenPasteRestoresTheUnitsPreset)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
     connect(peer);
 
@@ -99,7 +73,7 @@ TEST_F(MenuSimUnit, TransmitCurrentSendsTheEditorsValues)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     connect(peer);
 
     unit.setEditPreset(packedPreset(1));
@@ -118,7 +92,7 @@ TEST_F(MenuSimUnit, ReceiveCurrentShowsTheUnitsPreset)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxMenuEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
     connect(peer);
 

@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "protocol/Sysex.h"
@@ -33,16 +34,6 @@ protected:
                                          b += char(d2);
                                          peer.send(b);
                                      }});
-    }
-
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
     }
 
     // Waits until the unit's edit buffer holds these step values.
@@ -76,7 +67,7 @@ TEST_F(SeqFltSimUnit, PresetDumpShowsTheStepsAndEditsReachTheUnit)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxSeqFlt"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     connect(peer);
 
     std::vector<int> steps;
@@ -132,7 +123,7 @@ TEST_F(SeqFltSimUnit, TheUnitsClockMovesTheMarker)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxSeqFltClock"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     connect(peer);
     SeqFlt* f = window();
     f->showWithin();

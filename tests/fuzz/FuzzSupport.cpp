@@ -13,12 +13,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 namespace FuzzSupport {
 
 namespace {
 QTemporaryDir* g_dir = nullptr;
+std::string g_dirPath;
 } // namespace
 
 void init()
@@ -43,6 +46,14 @@ void init()
         }
     });
     g_dir = new QTemporaryDir;
+    // Removed when the process ends normally, so runs and replays leave no
+    // folders behind (an input that crashes leaves its folder for a look).
+    // No Qt at exit: its statics may already be gone.
+    g_dirPath = g_dir->path().toStdString();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_dirPath, ignored);
+    });
     qputenv("VX_PREF_DIR", g_dir->path().toLocal8Bit());
     AppHooks::Fill_Labels_3 = Tarq_Functions_3::Fill_Labels_3;
     AppHooks::PreLoadVexora = L_File_load::PreLoadVexora;

@@ -6,6 +6,7 @@
 #include "../app/FakeTickClock.h"
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "midi/Midi_Module.h"
@@ -73,20 +74,7 @@ protected:
     // The editor's messages go to the unit; each is kept.
     void sendThrough(JackPeer& peer)
     {
-        Midi_Module::setSendBackend({[this, &peer](bool, const QByteArray& m) {
-                                         sent.push_back(m);
-                                         peer.send(m);
-                                     },
-                                     {}});
-    }
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
+        UnitLink::routeSends(peer, [this](const QByteArray& m) { sent.push_back(m); });
     }
     // Hands what the unit says to the dispatcher until done() or the unit
     // has been quiet for a while.
@@ -127,7 +115,7 @@ TEST_F(LibrarySimUnit, AddCurrentTakesTheUnitsEditBuffersOnce)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxLibrary"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     cursor = peer.received().size();
     sendThrough(peer);
 
@@ -163,7 +151,7 @@ TEST_F(LibrarySimUnit, AnUnansweredAddCurrentExpires)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxLibrary"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     cursor = peer.received().size();
     sendThrough(peer);
     open();
@@ -192,7 +180,7 @@ TEST_F(LibrarySimUnit, AutoSendLoadsTheSelectedEntryByMode)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxLibrary"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     cursor = peer.received().size();
     sendThrough(peer);
 

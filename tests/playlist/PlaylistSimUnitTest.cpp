@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "protocol/Sysex.h"
@@ -24,31 +25,6 @@ protected:
         PlaylistFixture::TearDown();
     }
 
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
-    }
-
-    // Hands what the editor hears to the dispatcher, in order, until the
-    // condition holds or nothing more comes.
-    template <typename Done> static bool deliverUntil(JackPeer& peer, Done done)
-    {
-        for (int tries = 0; tries < 50 && !done(); ++tries) {
-            const auto got = peer.received();
-            peer.clear();
-            for (const QByteArray& m : got)
-                if (Sysex::byteAt(m, 1) != 0x7E)
-                    TARQ_MIDI_Module::MidiExclRec(m);
-            if (!done())
-                peer.waitReceived(1, 100ms);
-        }
-        return done();
-    }
 };
 
 TEST_F(PlaylistSimUnit, CaptureTwiceThenRecall)
@@ -58,16 +34,16 @@ TEST_F(PlaylistSimUnit, CaptureTwiceThenRecall)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxPlaylistEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
-    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    UnitLink::routeSends(peer);
     Playlist* w = open();
 
     for (int k = 1; k <= 2; ++k) {
         unit.setEditPreset(packedPreset(10 + k));
         unit.setEditDrum(packedDrum(20 + k));
         w->PushB_Action(0);
-        ASSERT_TRUE(deliverUntil(peer, [&] { return w->PyGrid->topLevelItemCount() == k; })) << k;
+        ASSERT_TRUE(UnitLink::deliverUntil(peer, [&] { return w->PyGrid->topLevelItemCount() == k; })) << k;
     }
     const ColStrClass& col = w->PlayCol();
     EXPECT_EQ(col.P[0], presetMsg(11));
@@ -97,22 +73,22 @@ TEST_F(PlaylistSimUnit, ADroppedDrumBeatAnswerAddsNothing)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxPlaylistEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
-    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    UnitLink::routeSends(peer);
     Playlist* w = open();
 
     unit.dropAnswersTo(0x0C);
     unit.setEditPreset(packedPreset(30));
     w->PushB_Action(0);
-    ASSERT_TRUE(deliverUntil(peer, [] { return !A____A::PlayList_P.isEmpty(); }));
+    ASSERT_TRUE(UnitLink::deliverUntil(peer, [] { return !A____A::PlayList_P.isEmpty(); }));
     clock.advance(CaptureExpiry::TimeoutMs);
     EXPECT_FALSE(A____A::PlayList_ADD);
 
     // The unit answers again; a later drum-beat dump makes no entry.
     unit.dropAnswersTo(-1);
     TARQ_MIDI_Module::Dump_Reqest(12, 0);
-    ASSERT_TRUE(deliverUntil(peer, [] { return A____A::TARQ_SED && !A____A::TARQ_SED->Data.isEmpty(); }));
+    ASSERT_TRUE(UnitLink::deliverUntil(peer, [] { return A____A::TARQ_SED && !A____A::TARQ_SED->Data.isEmpty(); }));
     EXPECT_EQ(w->PyGrid->topLevelItemCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "protocol/Sysex.h"
@@ -25,37 +26,11 @@ protected:
 
     void connect(JackPeer& peer)
     {
-        Midi_Module::setSendBackend({[this, &peer](bool, const QByteArray& m) {
-                                         ++editorSent;
-                                         peer.send(m);
-                                     },
-                                     {}});
-    }
-
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
+        UnitLink::routeSends(peer, [this](const QByteArray&) { ++editorSent; });
     }
 
     // Hands the next system dump the peer hears to the receive dispatcher.
-    static bool deliverSystemDump(JackPeer& peer)
-    {
-        for (int tries = 0; tries < 50; ++tries) {
-            for (const QByteArray& m : peer.received())
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0F) {
-                    peer.clear();
-                    TARQ_MIDI_Module::MidiExclRec(m);
-                    return true;
-                }
-            peer.waitReceived(peer.received().size() + 1, 100ms);
-        }
-        return false;
-    }
+    static bool deliverSystemDump(JackPeer& peer) { return UnitLink::deliverNext(peer, 0x0F); }
 
     int editorSent = 0;
 };
@@ -67,7 +42,7 @@ TEST_F(SystemSimUnit, TheUnitsAnswerFillsEveryLabelAndAChoiceComesBack)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxSystemEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
     connect(peer);
 

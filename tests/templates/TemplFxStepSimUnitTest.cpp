@@ -4,6 +4,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include <chrono>
@@ -16,16 +17,6 @@ protected:
     {
         Midi_Module::setSendBackend({});
         TemplFxStepFixture::TearDown();
-    }
-
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
     }
 
     // Waits until the unit's edit buffer holds these (parameter, value) pairs.
@@ -51,8 +42,8 @@ TEST_F(TemplFxStepSimUnit, TemplatesFunctionsAndChordsReachTheUnit)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxTemplFxStep"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
-    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    ASSERT_TRUE(UnitLink::settle(peer));
+    UnitLink::routeSends(peer);
 
     TempFX* f = openFX();
     store(0, {rec(0, {3, 2, 40, 5, 7, 33, 44, 55, 6, 70, 80}, "Wide")});

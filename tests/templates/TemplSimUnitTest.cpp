@@ -4,6 +4,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "app/FakeTickClock.h"
@@ -22,41 +23,11 @@ protected:
         TemplWindowFixture::TearDown();
     }
 
-    void connect(JackPeer& peer)
-    {
-        Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
-    }
-
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
-    }
+    void connect(JackPeer& peer) { UnitLink::routeSends(peer); }
 
     // Hands every drum-beat edit dump the peer has heard (waiting for the
     // first n) to the receive dispatcher; the count handed.
-    static int deliverDrumDumps(JackPeer& peer, int n)
-    {
-        int handed = 0;
-        const auto sweep = [&] {
-            for (const QByteArray& m : peer.received())
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0D) {
-                    TARQ_MIDI_Module::MidiExclRec(m);
-                    ++handed;
-                }
-            peer.clear();
-        };
-        for (int tries = 0; tries < 50 && handed < n; ++tries) {
-            peer.waitReceived(peer.received().size() + 1, 100ms);
-            sweep();
-        }
-        sweep();
-        return handed;
-    }
+    static int deliverDrumDumps(JackPeer& peer, int n) { return UnitLink::deliverAll(peer, 0x0D, n); }
 
     static bool unitHas(const SimUnit& unit, int par, int value)
     {
@@ -85,7 +56,7 @@ TEST_F(TemplSimUnit, AddingTheUnitsDrumBeatAddsOneTemplatePerAnswer)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
     connect(peer);
 
@@ -111,7 +82,7 @@ TEST_F(TemplSimUnit, ADroppedAnswerAddsNothingLater)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
     connect(peer);
 
@@ -138,7 +109,7 @@ TEST_F(TemplSimUnit, AChosenTemplateReachesTheUnit)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     connect(peer);
     unit.setEditPreset(TARQ_Code_Module::PackTarq(QByteArray(64, '\0')));
 

@@ -5,6 +5,7 @@
 
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
+#include "support/UnitLink.h"
 #include "support/SimUnit.h"
 
 #include "drumbeat/LDrum_Seq.h"
@@ -32,31 +33,8 @@ protected:
         TemplWindowFixture::TearDown();
     }
 
-    static bool settle(JackPeer& peer)
-    {
-        for (int i = 0; i < 50; ++i) {
-            peer.send(QByteArray::fromHex("F07E7F0601F7"));
-            if (peer.waitReceived(1, 100ms))
-                return true;
-        }
-        return false;
-    }
-
     // Hands the drum-beat edit dumps the peer hears to the dispatcher.
-    static int deliverDrumDumps(JackPeer& peer, int n)
-    {
-        int handed = 0;
-        for (int tries = 0; tries < 50 && handed < n; ++tries) {
-            peer.waitReceived(peer.received().size() + 1, 100ms);
-            for (const QByteArray& m : peer.received())
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == 0x0D) {
-                    TARQ_MIDI_Module::MidiExclRec(m);
-                    ++handed;
-                }
-            peer.clear();
-        }
-        return handed;
-    }
+    static int deliverDrumDumps(JackPeer& peer, int n) { return UnitLink::deliverAll(peer, 0x0D, n); }
 };
 
 TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
@@ -66,9 +44,9 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     ASSERT_TRUE(unit.ok());
     JackPeer peer(JackEnv::uniqueName("VxTemplS"));
     ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(peer));
+    ASSERT_TRUE(UnitLink::settle(peer));
     peer.clear();
-    Midi_Module::setSendBackend({[&peer](bool, const QByteArray& m) { peer.send(m); }, {}});
+    UnitLink::routeSends(peer);
 
     Templates_Module::SHOWTempl(1);
     TemplateS* t = TemplateS::existing();
