@@ -1,6 +1,7 @@
 // The converter is a window of its own (not a tool window sharing the main
 // window's activation), and its bar binds no keys: nothing typed in it can be
-// claimed by two bars. The main bar's keys stay with the main window.
+// claimed by two bars. The main bar's keys stay with the main window; the
+// Quit key quits from here too.
 #include "ConverterWindowFixture.h"
 
 #include "support/ToolOwner.h"
@@ -8,7 +9,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-TEST_F(ConverterWindow, ItsBarBindsNoKeysAndTheMainBarsKeysStayThere)
+TEST_F(ConverterWindow, ItsBarBindsNoKeysTheMainBarsStayThereAndQuitQuits)
 {
     ToolOwner owner;
     ASSERT_TRUE(owner.adopt(w));
@@ -19,5 +20,6 @@ TEST_F(ConverterWindow, ItsBarBindsNoKeysAndTheMainBarsKeysStayThere)
     ToolOwner::press(Qt::CTRL | Qt::Key_Q);
     EXPECT_EQ(owner.runs("EditCopyPreset"), 0);
     EXPECT_EQ(owner.runs("FileQuit"), 0);
-    EXPECT_FALSE(App::Quitting);
+    EXPECT_TRUE(App::Quitting);
+    App::Quitting = false;
 }

@@ -5,6 +5,9 @@
 #include "panels/ui/ExpClass.h"
 #include "params/Captions.h"
 #include "system/SystemRules.h"
+#include "support/ToolOwner.h"
+
+#include "app/App.h"
 
 class SystemWindows : public SystemWindowFixture {};
 
@@ -286,4 +289,18 @@ TEST_F(SystemWindows, MainWindowOpenersAreEnabled)
     EXPECT_TRUE(exPed());
     w->ButC_MouseUp(2);
     EXPECT_TRUE(lHide());
+}
+
+// A window of its own: the Quit key quits from it, as from the main window.
+TEST_F(SystemWindows, TheQuitKeyQuitsFromTheSettingsWindow)
+{
+    Menus_Module::Lmenu_mnuSystem();
+    ToolOwner owner;
+    ASSERT_TRUE(owner.adopt(systemW()));
+    ASSERT_EQ(systemW()->windowType(), Qt::Window);
+    App::Quitting = false;
+    ToolOwner::press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(App::Quitting);
+    EXPECT_EQ(owner.runs("FileQuit"), 0);
+    App::Quitting = false;
 }

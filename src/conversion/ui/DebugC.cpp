@@ -1,5 +1,6 @@
 #include "conversion/ui/DebugC.h"
 
+#include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 #include "editor/ui/LMain.h"
 #include "protocol/A____A.h"
@@ -37,6 +38,7 @@ DebugC::DebugC() : QWidget(LMain::existing(), Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preset Conversion "));
+    QuitKey::install(this);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     setMinimumSize(64, 64);
     resize(1000, 361);

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/OwnShortcuts.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "conversion/V2V3Module.h"
@@ -63,6 +64,7 @@ void V2V3::registerView()
 V2V3::V2V3() : QMainWindow(LMain::existing(), Qt::Window)
 {
     setWindowTitle(QStringLiteral("V2 -> V3 Conversion"));
+    QuitKey::install(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     buildMenu();
     buildControls();

@@ -1,5 +1,6 @@
 #include "midi/ui/Debug.h"
 
+#include "app/ui/QuitKey.h"
 #include "midi/DebugLine.h"
 #include "platform/MidiByteRing.h"
 #include "protocol/A____A.h"
@@ -49,6 +50,7 @@ Debug::Debug()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle("Debug");
+    QuitKey::install(this);
     setFixedSize(491, 300);
 
     BevelButton1 = new QPushButton("Copy", this);

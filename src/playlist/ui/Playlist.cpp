@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/QRV_FileM_Module.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
@@ -57,6 +58,7 @@ Playlist::Playlist()
     , m_col(std::make_unique<ColStrClass>())
 {
     setWindowTitle(QStringLiteral("Playlist"));
+    QuitKey::install(this);
     resize(670, 570);
     setMinimumSize(64, 320);
     setMaximumSize(670, 32000);

@@ -2,6 +2,7 @@
 
 #include "app/Pref_Module.h"
 #include "app/Port_Module.h"
+#include "app/ui/QuitKey.h"
 #include "editor/ui/CapLabel.h"
 #include "panels/ui/Graphics_Module.h"
 #include "protocol/A____A.h"
@@ -71,6 +72,7 @@ SystemW::SystemW(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("SYSTEM SETTINGS");
+    QuitKey::install(this);
     setFixedSize(Width, Height);
     for (int i = 0; i < int(std::size(kRows)); ++i) {
         const Row& r = kRows[i];
