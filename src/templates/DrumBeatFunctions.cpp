@@ -37,16 +37,6 @@ int packedStep(int step)
     return l[0] + 4 * l[1] + 16 * l[2] + 64 * l[3];
 }
 
-void clearLane(int lane)
-{
-    if (lane < 0 || lane > 3)
-        return;
-    for (int s = 0; s < 32; ++s) {
-        A____A::DMVal[size_t(s)][size_t(lane)] = 0;
-        LDrum_Seq::SENDTARQSEQ(FirstStep + s, packedStep(s), true);
-    }
-}
-
 void duplicate(const Copy& c)
 {
     for (int b : c.starts)

@@ -18,8 +18,6 @@ struct Copy {
 // The lane a reset name clears (0 kick .. 3 percussion), 4 for "Reset All",
 // -1 for any other text.
 int laneOf(const QByteArray& name);
-// Sets one lane of every step to 0, sending all 32 steps (changed or not).
-void clearLane(int lane);
 // The duplication of a name; length 0 for any other text.
 Copy copyOf(const QByteArray& name);
 // The step's parameter value from its four lane levels in A____A::DMVal.

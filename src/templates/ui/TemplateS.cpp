@@ -3,6 +3,7 @@
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/UiFont.h"
 #include "drumbeat/LSeqView.h"
+#include "editor/Menus_Module.h"
 #include "editor/ui/CapLabel.h"
 #include "editor/ui/LMain.h"
 #include "protocol/A____A.h"
@@ -139,13 +140,13 @@ void TemplateS::List21_CellClick(int row)
 void TemplateS::SetFunction(const QByteArray& name)
 {
     const int lane = DrumBeatFunctions::laneOf(name);
+    // The resets are the drum beat window's own Functions > Reset commands.
     if (lane == 4) {
-        for (int l = 0; l < 4; ++l)
-            DrumBeatFunctions::clearLane(l);
+        Menus_Module::LmenuS_mnuDrstA_Click();
         return;
     }
     if (lane >= 0) {
-        DrumBeatFunctions::clearLane(lane);
+        Menus_Module::LmenuS_mnuDrst_Click(lane);
         return;
     }
     const DrumBeatFunctions::Copy c = DrumBeatFunctions::copyOf(name);
