@@ -1,6 +1,8 @@
 #include "AppFixture.h"
 
+#include "app/App.h"
 #include "app/ui/PrefWin.h"
+#include "support/ToolOwner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,6 +117,20 @@ TEST_F(PrefWinTest, ClosingWritesTheFileAndEndsTheWindow)
     lines = fileLines();
     ASSERT_GE(lines.size(), 27);
     EXPECT_EQ(lines[9], "0");
+}
+
+// A window of its own: the Quit key quits from it, as from the main window
+// (the shut-down closes it, which writes the file).
+TEST_F(PrefWinTest, TheQuitKeyQuitsFromIt)
+{
+    PrefWin* w = open();
+    ToolOwner owner;
+    ASSERT_TRUE(owner.adopt(w));
+    App::Quitting = false;
+    ToolOwner::press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(App::Quitting);
+    EXPECT_EQ(owner.runs("FileQuit"), 0);
+    App::Quitting = false;
 }
 
 TEST_F(PrefWinTest, OpensOnTheEditorTabWithItsControls)

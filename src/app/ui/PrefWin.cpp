@@ -1,6 +1,7 @@
 #include "app/ui/PrefWin.h"
 
 #include "app/Pref_Module.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Preferences");
+    QuitKey::install(this);
     setFixedSize(492, 251);
     setFont(UiFont::system(12));
 

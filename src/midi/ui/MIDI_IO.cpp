@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 
+#include "app/ui/QuitKey.h"
 #include "platform/ui/KeyCodesMBS.h"
 #include "protocol/A____A.h"
 
@@ -98,6 +99,7 @@ MIDI_IO::MIDI_IO()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Midi Setup"));
+    QuitKey::install(this);
     setFixedSize(589, 293);
     buildControls();
 
