@@ -7,6 +7,7 @@
 #include "protocol/A____A.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QtGlobal>
 
 #include <utility>
@@ -90,7 +91,10 @@ std::vector<std::pair<QString, std::function<void()>>>& quitSavers()
 void Quit()
 {
     Quitting = true;
-    QCoreApplication::exit(0);
+    // Outside every event loop (tests) exit() would only make the next
+    // loop, a dialog's, return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void addQuitSaver(const QString& name, std::function<void()> save)
