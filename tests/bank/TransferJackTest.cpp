@@ -8,6 +8,7 @@
 #include "bank/ui/M_UP.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/SimUnit.h"
 
@@ -55,14 +56,7 @@ protected:
 
     static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 60s)
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        return true;
+        return EventPump::until(pred, timeout);
     }
     // A fresh connection may miss its first messages: ask for the identity
     // until the unit has heard one.

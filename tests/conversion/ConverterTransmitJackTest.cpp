@@ -5,6 +5,7 @@
 #include "bank/ui/M_TRN.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/SimUnit.h"
 
@@ -34,14 +35,7 @@ TEST_F(ConverterWindow, TransmissionOverJackWritesSlotsZeroToNinetyNineOfBothBan
             + "\noff\non\noff\n");
     f.close();
     Midi_OSX_Module::Initialize_Midi_OSX();
-    const auto pump = [](const std::function<bool()>& pred, std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!pred() && std::chrono::steady_clock::now() < end) {
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        return pred();
-    };
+    const auto pump = EventPump::until;
     for (int i = 0; i < 50 && unit.received().empty(); ++i) {
         Midi_Module::Send_sysex(false, QByteArray::fromHex("F07E7F0601F7"));
         pump([&] { return !unit.received().empty(); }, 200ms);

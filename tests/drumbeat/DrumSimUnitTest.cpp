@@ -9,6 +9,7 @@
 #include "midi/Midi_OSX_Module.h"
 #include "panels/ParameterModule.h"
 #include "platform/MidiClientMBS.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/SimUnit.h"
 
@@ -67,14 +68,7 @@ protected:
 
     static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = 20s)
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return true;
+        return EventPump::until(pred, timeout);
     }
 
     bool shows(const QByteArray& values) const

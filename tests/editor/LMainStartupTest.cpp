@@ -9,6 +9,7 @@
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
 #include "protocol/TARQ_MIDI_Module.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/SimUnit.h"
 
@@ -233,14 +234,7 @@ protected:
 
     static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(30))
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return true;
+        return EventPump::until(pred, timeout);
     }
 
     // The editor's ports are linked to the unit before anything is sent.

@@ -6,6 +6,7 @@
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
 #include "support/SimUnit.h"
@@ -22,14 +23,7 @@ namespace {
 
 bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(20))
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
-    }
-    return true;
+    return EventPump::until(pred, timeout);
 }
 
 class Pads : public MappingFixture {

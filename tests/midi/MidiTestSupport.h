@@ -4,6 +4,7 @@
 // preferences folder, recording fakes for the windows the MIDI code writes,
 // and the complete messages the receive filter hands on.
 
+#include "support/EventPump.h"
 #include "support/NullViews.h"
 #include "drumbeat/LSeqView.h"
 #include "editor/LMainView.h"
@@ -104,14 +105,7 @@ protected:
     static constexpr std::chrono::seconds kPatience{20};
     static bool pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout = kPatience)
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(2);
-        }
-        return true;
+        return EventPump::until(pred, timeout);
     }
 
     QTemporaryDir prefs;
