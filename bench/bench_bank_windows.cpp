@@ -1,5 +1,7 @@
 // Opening the preset bank window: made, its 200 rows filled from the bank
 // mirror, shown and painted once. It should fit in one frame (16 ms).
+#include "BenchStart.h"
+
 #include "bank/ui/PstBn.h"
 #include "protocol/A____A.h"
 #include "protocol/TARQ_Code_Module.h"
@@ -12,16 +14,7 @@
 
 namespace {
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
+using BenchStart::PaintWatch;
 
 void fillBank()
 {

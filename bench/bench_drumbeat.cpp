@@ -2,6 +2,8 @@
 // (against the 18.9 ms its 59-byte dump takes on the wire), the window's
 // creation, and the main window's start-up with and without the drum beat
 // window, which the start-up's drum-beat display now builds.
+#include "BenchStart.h"
+
 #include "app/ui/Pictures.h"
 #include "drumbeat/LDrum_Seq.h"
 #include "drumbeat/ui/LSeq.h"
@@ -21,42 +23,10 @@
 
 namespace {
 
+using BenchStart::PaintWatch;
+using BenchStart::startUp;
+
 constexpr double WireSeconds = 59 * 320e-6; // one drum-beat dump at 320 us a byte
-
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-void startUp()
-{
-    A____A::resetAll();
-    A____A::QHEAD = QByteArray::fromHex("F00001370301");
-    for (int k = 0; k <= 10; ++k)
-        ParameterModule::Kn_Col[size_t(k)] = 68 * k + 9;
-    Pictures::resetAll();
-    Pictures::LoadKnob();
-    Pictures::LoadLeds();
-    Tarq_Functions_3::Fill_Labels_3();
-    for (int s = 0; s < 200; ++s) {
-        auto p = std::make_shared<VexoraTar_Prog>();
-        p->Data = TARQ_Code_Module::PackTarq(QByteArray(64, '\0'));
-        p->Name = "Initial Preset";
-        A____A::TARQ_PRG[s] = p;
-        auto d = std::make_shared<VexoraTar_Seq>();
-        d->Data = TARQ_Code_Module::PackTarq(QByteArray(44, '\0'));
-        d->Name = "Initial Seq";
-        A____A::TARQ_SEQ[s] = d;
-    }
-    A____A::TARQ_PED = std::make_shared<VexoraTar_Prog>();
-    A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
-}
 
 // Two drum beats that differ in every byte the window shows.
 QByteArray beat(int k)

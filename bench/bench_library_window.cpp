@@ -4,6 +4,8 @@
 // of an entry (preset load 82 bytes, drum-beat request 8, drum-beat load 59,
 // the request again 8) takes 157 bytes = 50.2 ms on the MIDI wire before the
 // second request, 165 bytes = 52.8 ms with it, at 320 us a byte.
+#include "BenchStart.h"
+
 #include "app/App.h"
 #include "library/LbankModel.h"
 #include "library/Tarq_Lib_Module.h"
@@ -21,18 +23,9 @@
 
 namespace {
 
-constexpr double FrameMs = 1000.0 / 60.0;
+using BenchStart::PaintWatch;
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
+constexpr double FrameMs = 1000.0 / 60.0;
 
 void fillCategory(int c, int n)
 {

@@ -1,6 +1,8 @@
 // The main window: from the program's start (naming tables, pictures, the
 // bank mirror, the window built and opened) to its first paint, with the
 // splash's deliberate delay left out; and a full repaint of the window.
+#include "BenchStart.h"
+
 #include "app/ui/Pictures.h"
 #include "editor/ui/LMain.h"
 #include "panels/ParameterModuleState.h"
@@ -17,42 +19,8 @@
 
 namespace {
 
-// Notes the first paint of the window's content.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-void startUp()
-{
-    A____A::resetAll();
-    A____A::QHEAD = QByteArray::fromHex("F00001370301");
-    for (int k = 0; k <= 10; ++k)
-        ParameterModule::Kn_Col[size_t(k)] = 68 * k + 9;
-    // Every picture is read from its file again, as at a real start.
-    Pictures::resetAll();
-    Pictures::LoadKnob();
-    Pictures::LoadLeds();
-    Tarq_Functions_3::Fill_Labels_3();
-    for (int s = 0; s < 200; ++s) {
-        auto p = std::make_shared<VexoraTar_Prog>();
-        p->Data = TARQ_Code_Module::PackTarq(QByteArray(64, '\0'));
-        p->Name = "Initial Preset";
-        A____A::TARQ_PRG[s] = p;
-        auto d = std::make_shared<VexoraTar_Seq>();
-        d->Data = TARQ_Code_Module::PackTarq(QByteArray(44, '\0'));
-        d->Name = "Initial Seq";
-        A____A::TARQ_SEQ[s] = d;
-    }
-    A____A::TARQ_PED = std::make_shared<VexoraTar_Prog>();
-    A____A::TARQ_SED = std::make_shared<VexoraTar_Seq>();
-}
+using BenchStart::PaintWatch;
+using BenchStart::startUp;
 
 void BM_StartToFirstPaint(benchmark::State& state)
 {

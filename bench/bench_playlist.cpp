@@ -1,5 +1,7 @@
 // The playlist: reading a full 5001-entry file (1.36 MB), and loading and
 // showing it in the window up to the list's first paint.
+#include "BenchStart.h"
+
 #include "app/App.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/ui/Playlist.h"
@@ -16,16 +18,7 @@
 
 namespace {
 
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
+using BenchStart::PaintWatch;
 
 QByteArray fullList()
 {
