@@ -15,7 +15,7 @@ ToolOwner::ToolOwner()
     for (const char* name : {"FileLoadUserData", "FileSaveUserDataAs", "LibraryLibrary", "FilePlaylist",
                              "EditCopyPreset", "EditPastePreset", "EditWrite", "EditSystemSettings",
                              "EditFilterSequence", "EditDrumBeat", "EditExpressionPedals", "MidiMidiSetup",
-                             "MidiReceiveUserData", "TransmitAllUserData", "TemplatesDelay"}) {
+                             "MidiReceiveUserData", "TransmitAllUserData", "MidiReceiveCurrentPreset", "TemplatesDelay"}) {
         const QByteArray item(name);
         m_table.add(item, [this, item] { ++m_runs[item]; });
     }
