@@ -27,7 +27,8 @@ public:
     // false when the platform did not activate it.
     bool adopt(QWidget* tool);
     // Presses and releases keys on to (the active window's focus widget when
-    // null) as the platform delivers a typed key.
+    // null) as the platform delivers a typed key; a letter key carries its
+    // letter as text, upper case with Shift.
     static void press(QKeyCombination keys, QWidget* to = nullptr);
 
     int runs(const QByteArray& item) const { return m_runs.value(item); }

@@ -4,12 +4,12 @@
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
-#include "editor/Komputer.h"
 #include "editor/ui/CapLabel.h"
 #include "templates/ui/MenuTmp.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +27,14 @@ Qt::Alignment alignmentOf(LMainLayout::Align a)
     case LMainLayout::Align::Left: break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A printable key without Ctrl, Alt or Meta.
+bool isLetter(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 constexpr int kCommands[4] = {6, 3, 4, 5};
@@ -97,9 +105,9 @@ void TemplWindow::buildList(const QRect& r)
     LbGrid->setWordWrap(false);
     LbGrid->setFont(UiFont::system(12));
     registerControl(LbGrid, "LbGrid", -1);
-    // A right-click must not select (selecting applies); letters are the
-    // computer-keyboard shortcuts, not a search.
-    SendingListGuard::install(LbGrid, [](int, const QPoint&) {}, [](const QByteArray& t) { Tarq_Functions_3::Komputer(t); });
+    // A right-click must not select (selecting applies); a typed letter does
+    // nothing: no search, and not the main window's key commands either.
+    SendingListGuard::install(LbGrid, [](int, const QPoint&) {}, nullptr);
     connect(LbGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Change_LibSelection(selectedRow()); });
 }
@@ -176,8 +184,16 @@ bool TemplWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         Event_Activate();
+    // Only Esc is the window's key. A letter that no control here took for
+    // itself (the name field does) is not offered to the main window's bar:
+    // Shift+R there would ask the unit for its preset.
+    if (e->type() == QEvent::ShortcutOverride && isLetter(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     return QMainWindow::event(e);
 }
+
 
 void TemplWindow::closeEvent(QCloseEvent* e)
 {
