@@ -143,6 +143,14 @@ TEST_F(SeqFltWindow, EditMenuSetsTheModeAndSwitchesSensingOff)
     popAnswer = 1;
     press(f->BarLab);
     EXPECT_EQ(f->sfc->cursor().shape(), Qt::BitmapCursor) << "the pen";
+
+    // "EDIT" is bold under the pointer; the pop-up takes the pointer's leave,
+    // so the label is regular again once it closes.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f->BarLab, &enter);
+    EXPECT_TRUE(f->BarLab->font().bold());
+    press(f->BarLab);
+    EXPECT_FALSE(f->BarLab->font().bold());
 }
 
 TEST_F(SeqFltWindow, TemplatesWaitsForTheTemplateWindows)

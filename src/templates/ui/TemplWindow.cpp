@@ -67,7 +67,12 @@ TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
     FileLab = addLabel(frame.file);
     FileLab->setCursor(Qt::PointingHandCursor);
     FileLab->installEventFilter(this);
-    FileLab->onMouseDown = [this](int, int) { Pop_Menu(); };
+    FileLab->onMouseDown = [this](int, int) {
+        Pop_Menu();
+        // The pointer left the label for the pop-up, which took the leave
+        // with it: the label goes back to regular text here.
+        setFileLabBold(false);
+    };
 
     buildMenu();
     // Esc hides the window whichever control has the focus.
@@ -208,12 +213,16 @@ void TemplWindow::closeEvent(QCloseEvent* e)
 
 bool TemplWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == FileLab && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
-        QFont f = FileLab->font();
-        f.setBold(e->type() == QEvent::Enter);
-        FileLab->setFont(f);
-    }
+    if (watched == FileLab && (e->type() == QEvent::Enter || e->type() == QEvent::Leave))
+        setFileLabBold(e->type() == QEvent::Enter);
     return QMainWindow::eventFilter(watched, e);
+}
+
+void TemplWindow::setFileLabBold(bool bold)
+{
+    QFont f = FileLab->font();
+    f.setBold(bold);
+    FileLab->setFont(f);
 }
 
 void TemplWindow::showWindow()

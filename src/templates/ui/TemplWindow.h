@@ -105,6 +105,7 @@ private:
     void buildButtons(const Frame& f);
     void buildMenu();
     void fieldFollowsSelection();
+    void setFileLabBold(bool bold);
     void showName(int row);
 
     QWidget* m_body = nullptr;
