@@ -164,7 +164,7 @@ QAction* MenuLMain::makeItem(const QByteArray& name)
     const QByteArray bound = boundShortcut(*it);
     if (!bound.isEmpty())
         a->setShortcut(QKeySequence(portableShortcut(bound), QKeySequence::PortableText));
-    if (name == "KeysComputerKeysOn")
+    if (isCheckItem(name))
         a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, name] {
         if (m_table)
