@@ -55,7 +55,7 @@ TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
     // The window follows its fixed content and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildList(frame.list);
+    buildList(frame);
     RenTxT = new QLineEdit(m_body);
     RenTxT->setGeometry(frame.name);
     RenTxT->setStyleSheet("QLineEdit { color: black; background: #D4FF23; border: 1px solid #5A6A10; padding: 0 2px; }");
@@ -87,18 +87,19 @@ TemplWindow::~TemplWindow()
     TemplListSlots::clear(TplNo, this);
 }
 
-void TemplWindow::buildList(const QRect& r)
+void TemplWindow::buildList(const Frame& f)
 {
     LbGrid = new QTableWidget(0, 3, m_body);
-    LbGrid->setGeometry(r);
+    LbGrid->setGeometry(f.list);
     LbGrid->horizontalHeader()->hide();
     LbGrid->verticalHeader()->hide();
     LbGrid->verticalHeader()->setDefaultSectionSize(18);
     LbGrid->setShowGrid(true);
+    LbGrid->setGridStyle(f.listGrid);
     LbGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     LbGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     LbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LbGrid->setVerticalScrollBarPolicy(f.listScrollBar);
     LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The name column is wider than the list: a click would scroll it to show
     // the cell's blank end. The list keeps its left edge in view.
