@@ -1,10 +1,11 @@
 #pragma once
 
-// A stand-in for the main window a floating tool window belongs to: a window
+// A stand-in for the main window another window belongs to: a window
 // carrying the main menu bar, whose items count their runs (Quit runs
 // App::Quit, which only raises App::Quitting when no event loop runs). The
-// tool window is handed to it, shown and made the active window, so both
-// bars' window shortcuts are live as in the program.
+// other window is handed to it, shown and made the active window, so the
+// window shortcuts are live as in the program: a floating (tool) window shares
+// the main bar's, a document window of its own does not.
 
 #include "editor/MenuHandlerTable.h"
 
