@@ -98,7 +98,8 @@ template <typename T> T* LSeq::add(const char* name, int index, T* w)
     return w;
 }
 
-LSeq::LSeq() : QMainWindow(LMain::existing(), DocumentWindow::flags()), m_menuTable(std::make_unique<MenuHandlerTable>())
+LSeq::LSeq()
+    : QMainWindow(LMain::existing(), DocumentWindow::flags()), m_menuTable(std::make_unique<MenuHandlerTable>())
 {
     Layout();
     CreateControls();
