@@ -15,6 +15,7 @@
 #include "editor/Menus_Module.h"
 #include "filterseq/SeqFltView.h"
 #include "library/LbankView.h"
+#include "midi/DebugView.h"
 #include "midi/MidiIOView.h"
 #include "playlist/PlaylistView.h"
 #include "protocol/A____A.h"
@@ -116,11 +117,15 @@ void addMidi(MenuHandlerTable& t)
     t.add("TransmitUserDrumSequenceData", Menus_Module::Lmenu_mnuTUDD_Click, reachable<M_TRNSlot>);
     t.add("MidiReceiveCurrentPreset", Menus_Module::Lmenu_mnuRecC_Click);
     t.add("MidiTransmitCurrentData", Menus_Module::Lmenu_mnuTrnC_Click);
-    // The traffic monitor's switch; the monitor window comes with the first
-    // message logged.
+    // The traffic monitor's switch. Switching it on brings the monitor up at
+    // once, so the user sees where the log goes before any traffic; switching
+    // it off leaves the window and its log as they are.
     t.add("DebugSysexDebugOnOff", [] {
         A____A::DebugOn = !A____A::DebugOn;
         MenuLMainItems::setChecked("DebugSysexDebugOnOff", A____A::DebugOn);
+        if (A____A::DebugOn)
+            if (auto* monitor = DebugSlot::get())
+                monitor->bringToFront();
     });
 }
 

@@ -15,6 +15,8 @@ public:
     virtual void PrintXR(const QByteArray& msg) = 0;
     // A line for a sent message.
     virtual void PrintXS(const QByteArray& msg) = 0;
+    // Shows the monitor in front (when the user switches logging on).
+    virtual void bringToFront() {}
 };
 
 using DebugSlot = ViewSlot<DebugView>;

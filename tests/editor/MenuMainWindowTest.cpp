@@ -85,7 +85,7 @@ TEST_F(MenuMainWindow, SaveCurrentPresetArmsTheWindowsTimer)
     EXPECT_FALSE(Tarq_Functions_2::KeyDis);
 }
 
-TEST_F(MenuMainWindow, SysexMonitorSwitchesLoggingAndTheMonitorComesWithTheNextMessage)
+TEST_F(MenuMainWindow, SysexMonitorSwitchesLoggingAndBringsUpTheMonitor)
 {
     Debug::registerView();
     openWindow();
@@ -103,10 +103,13 @@ TEST_F(MenuMainWindow, SysexMonitorSwitchesLoggingAndTheMonitorComesWithTheNextM
     item->trigger();
     EXPECT_TRUE(A____A::DebugOn);
     EXPECT_TRUE(item->isChecked());
-    TARQ_MIDI_Module::MidiExclRec(identity);
+    // The monitor is up at once, before any traffic, with an empty log.
     auto* monitor = dynamic_cast<Debug*>(DebugSlot::peek());
     ASSERT_NE(monitor, nullptr);
     EXPECT_TRUE(monitor->isVisible());
+    EXPECT_TRUE(monitor->DebStr().isEmpty());
+    TARQ_MIDI_Module::MidiExclRec(identity);
+    EXPECT_EQ(DebugSlot::peek(), monitor);
     EXPECT_EQ(monitor->DebStr(), "REC (6) F0 7E 7F 6 1 F7 \r\n");
     // How many input messages were lost shows beside the log, whole.
     EXPECT_TRUE(monitor->LostLab->isVisible());

@@ -44,6 +44,13 @@ Debug* Debug::instance()
     return w;
 }
 
+void Debug::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 Debug::Debug()
 {
     setAttribute(Qt::WA_DeleteOnClose); // closing discards the window and its log

@@ -28,6 +28,7 @@ public:
 
     void PrintXR(const QByteArray& msg) override;
     void PrintXS(const QByteArray& msg) override;
+    void bringToFront() override;
     void ClearD();
 
     // Further output, appended to the shown text only (the log is untouched).
