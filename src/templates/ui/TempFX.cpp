@@ -6,6 +6,7 @@
 #include "editor/ui/LMainPictures.h"
 #include "editor/ui/PicCanvas.h"
 #include "panels/ui/FXClass.h"
+#include "panels/ui/ListArrows.h"
 #include "params/Tarq_Functions_3.h"
 #include "params/ui/Selector.h"
 #include "protocol/A____A.h"
@@ -102,6 +103,7 @@ TempFX::TempFX(QWidget* parent) : TemplWindow(frame(), parent)
     m_type->onMouseDown = [this](int x, int y) { ParVVV_MouseDown(x, y); };
     m_var->onMouseDown = [this](int x, int y) { VarLab_MouseDown(x, y); };
     m_order->onMouseDown = [this](int x, int y) { MFXLab_MouseDown(x, y); };
+    ListArrows::keepLabelsClear(body(), m_fx);
     // The effect's on/off light is kept but never shown, as on the original layout.
     m_led = new PicCanvas(body());
     m_led->setGeometry(70, 23, 20, 11);

@@ -1,0 +1,51 @@
+#pragma once
+
+// Whether every text a window shows is whole in the platform's font: labels,
+// buttons, check boxes, radio buttons, group box titles, combo boxes, list
+// headings and list cells, each measured against the room the style leaves it
+// (margins, check box indicators, combo arrows, the part of a list beside its
+// scroll bar) and against what of the control is in sight in the window.
+
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace TextFit {
+
+enum class Fault {
+    Cut,      // wider (or taller) than its room
+    Edge,     // runs past the edge of a parent or of the window
+    Outside,  // the control lies wholly outside the window
+    Covered,  // a control stacked above it hides part of it
+    Crossed,  // a group box's frame line runs through it
+    OnFrame,  // the control covers a group box's frame line
+};
+
+struct Misfit {
+    QString control;  // class, object name and, for lists, cell or heading
+    QString text;
+    Fault fault = Fault::Cut;
+    int need = 0;  // pixels the text needs
+    int room = 0;  // pixels it has
+    // The control elides the text at the room's edge and its tool tip holds
+    // the whole text.
+    bool elidedWithTip = false;
+    // Further rows of the same list column with the same fault; the row
+    // told is the one that needs the most room.
+    int alike = 0;
+    // The control itself, for matching exceptions.
+    const QWidget* widget = nullptr;
+};
+
+// Every text of window (and of its child widgets) that is not whole.
+std::vector<Misfit> check(QWidget* window);
+
+std::string describe(const Misfit& m);
+std::string describe(const std::vector<Misfit>& all);
+const char* name(Fault f);
+
+} // namespace TextFit
