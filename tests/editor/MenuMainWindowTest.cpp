@@ -8,6 +8,7 @@
 #include "editor/Menus_Module.h"
 #include "editor/TransportSeam.h"
 #include "editor/ui/MenuLMain.h"
+#include "support/TextFit.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -81,12 +82,16 @@ TEST_F(MenuMainWindow, SaveCurrentPresetArmsTheWindowsTimer)
     EXPECT_FALSE(Tarq_Functions_2::KeyDis);
 }
 
-TEST_F(MenuMainWindow, Picture)
+// On the main window every menu title stands on the bar and every item shows
+// its text and key whole. VX_SHOT_DIR=<folder> writes a picture of each menu
+// open there.
+TEST_F(MenuMainWindow, EveryMenuShowsWholeOnTheBar)
 {
+    openWindow();
+    EXPECT_EQ(TextFit::describe(TextFit::checkMenus(bar)), "");
     const QByteArray dir = qgetenv("VX_SHOT_DIR");
     if (dir.isEmpty())
-        GTEST_SKIP() << "set VX_SHOT_DIR to write the pictures";
-    openWindow();
+        return;
     for (const char* m : {"FileMenu", "EditMenu", "MidiMenu", "KeysMenu", "TemplatesMenu", "HelpMenu"}) {
         QMenu* menu = bar->menu(m);
         emit menu->aboutToShow();

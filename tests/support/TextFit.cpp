@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -663,6 +665,63 @@ std::vector<Misfit> check(QWidget* window)
         }
         seen.emplace(key, out.size());
         out.push_back(m);
+    }
+    return out;
+}
+
+std::vector<Misfit> faults(QWidget* window, const std::vector<QString>& parked)
+{
+    std::vector<Misfit> out;
+    for (const Misfit& m : check(window)) {
+        if (m.elidedWithTip)
+            continue;
+        if (m.fault == Fault::Outside &&
+            std::any_of(parked.begin(), parked.end(), [&m](const QString& p) { return m.control.startsWith(p); }))
+            continue;
+        out.push_back(m);
+    }
+    return out;
+}
+
+std::vector<Misfit> checkMenus(QMenuBar* bar)
+{
+    std::vector<Misfit> out;
+    const auto add = [&out](const QWidget* w, const QString& what, const QString& text, Fault f, int need, int room) {
+        Misfit m;
+        m.control = QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName() + what;
+        m.text = text;
+        m.fault = f;
+        m.need = need;
+        m.room = room;
+        m.widget = w;
+        out.push_back(m);
+    };
+    for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || a->isSeparator())
+            continue;
+        const QString title = withoutMnemonic(a->text());
+        const QRect at = bar->actionGeometry(a);
+        const int need = bar->fontMetrics().horizontalAdvance(title);
+        if (at.isEmpty() || !bar->rect().contains(at))
+            add(bar, " title", title, Fault::Outside, need, 0);
+        else if (at.width() < need)
+            add(bar, " title", title, Fault::Cut, need, at.width());
+        QMenu* menu = a->menu();
+        if (!menu)
+            continue;
+        emit menu->aboutToShow();
+        menu->adjustSize();
+        for (QAction* item : menu->actions()) {
+            if (!item->isVisible() || item->isSeparator())
+                continue;
+            const QFontMetrics fm(item->font());
+            const QString key = item->shortcut().toString(QKeySequence::NativeText);
+            const int itemNeed = fm.horizontalAdvance(withoutMnemonic(item->text())) +
+                                 (key.isEmpty() ? 0 : fm.horizontalAdvance(QLatin1Char(' ') + key));
+            const int room = menu->actionGeometry(item).width();
+            if (room < itemNeed)
+                add(menu, " item", withoutMnemonic(item->text()), Fault::Cut, itemNeed, room);
+        }
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QMenuBar;
 class QWidget;
 
 namespace TextFit {
@@ -43,6 +44,14 @@ struct Misfit {
 
 // Every text of window (and of its child widgets) that is not whole.
 std::vector<Misfit> check(QWidget* window);
+// The same less the texts cut cleanly with "..." and shown whole in their tool
+// tip, and less the controls wholly outside the window whose names start
+// with one of parked (laid out there on purpose).
+std::vector<Misfit> faults(QWidget* window, const std::vector<QString>& parked = {});
+
+// A menu bar's titles, each on the bar (none folded away for want of room)
+// and whole, and each of its menus' items with its text and key whole.
+std::vector<Misfit> checkMenus(QMenuBar* bar);
 
 std::string describe(const Misfit& m);
 std::string describe(const std::vector<Misfit>& all);
