@@ -4,14 +4,11 @@
 // parked outside a window by its layout, names cut with "..." and a tool tip
 // where a window's width is fixed) are listed with their reasons.
 // VX_PICTURE_DIR=<folder> writes a picture of each window there.
-#include "editor/EditorFixture.h"
+#include "EveryWindowFixture.h"
 
 #include "conversion/ConverterFixture.h"
 #include "support/TextFit.h"
 
-#include "app/FakeTickClock.h"
-#include "app/ui/AppShell.h"
-#include "app/ui/UiFont.h"
 #include "app/ui/MesQ.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/RenameX.h"
@@ -65,6 +62,7 @@
 
 namespace {
 
+using namespace EveryWindowFill;
 using TextFit::Fault;
 using Check = std::function<void(const QString& state)>;
 
@@ -83,30 +81,6 @@ struct Case {
     // Puts the window through the texts it can show, checking after each.
     std::function<void(QWidget*, const Check&)> walk = {};
 };
-
-// The widest drum-beat name the unit's naming gives (four sample codes and a
-// tempo), and a user's preset name of the same length.
-QByteArray widestDrumName()
-{
-    const QFontMetrics fm(UiFont::system(12));
-    QByteArray values(44, '\0');
-    for (int lane = 0; lane < 4; ++lane) {
-        int best = 0;
-        for (int s = 0; s <= 12; ++s)
-            if (fm.horizontalAdvance(QString::fromLatin1(A____A::lab_SAMS[lane][s])) >
-                fm.horizontalAdvance(QString::fromLatin1(A____A::lab_SAMS[lane][best])))
-                best = s;
-        values[4 + lane] = char(best * 10);
-    }
-    values[8] = char(244);
-    return Tarq_Functions_3::GetSeqName(values);
-}
-const QByteArray PresetName = "Crunch Lead Solo Boost 2";
-
-QByteArray dump(int type, const QByteArray& values)
-{
-    return A____A::QHEAD + char(type) + TARQ_Code_Module::PackTarq(values) + char(0xF7);
-}
 
 // Every value 0..127 of every parameter at once, as dumps of the unit.
 void presetWalk(QWidget*, const Check& check)
@@ -137,54 +111,7 @@ void allWalks(QWidget* w, const Check& check)
     systemWalk(w, check);
 }
 
-FakeTickClock* theClock = nullptr;
-
-class EveryWindow : public EditorFixture, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override
-    {
-        EditorFixture::SetUp();
-        AppShell::registerHooks();
-        const QByteArray drum = widestDrumName();
-        for (int s = 0; s < 200; ++s) {
-            // Stored names are padded with blanks to their 50-byte field.
-            A____A::TARQ_SEQ[size_t(s)]->Name = drum.leftJustified(50, ' ');
-            A____A::TARQ_PRG[size_t(s)]->Name = PresetName.leftJustified(50, ' ');
-        }
-        A____A::Cur_PST = A____A::Cur_SEQ = 199;
-        A____A::V2HEAD = QByteArray::fromHex("F00001370201");
-        A____A::NL = "\r";
-        V2V3Module::resetAll();
-        theClock = &clock;
-        // A message box would mean the window was not filled as meant.
-        Shell::setMsgBoxHandler([](const QString& text) { ADD_FAILURE() << "message: " << text.toStdString(); });
-    }
-    void TearDown() override
-    {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (t != w)
-                t->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Midi_Module::setSendBackend({});
-        Shell::setMsgBoxHandler({});
-        V2V3Module::resetAll();
-        CNtMapModule::newMap();
-        CNtMapModule::DrumNoteMap.fill(0);
-        theClock = nullptr;
-        EditorFixture::TearDown();
-    }
-
-    FakeTickClock clock;
-};
-
-QWidget* shown(QWidget* w)
-{
-    if (!w)
-        return nullptr;
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
+class EveryWindow : public EveryWindowFixture, public ::testing::WithParamInterface<Case> {};
 
 bool matches(const Allowed& a, const TextFit::Misfit& m)
 {
@@ -222,24 +149,6 @@ TEST_P(EveryWindow, ShowsEveryTextWhole)
                             << c.allowed[i].reason;
 }
 
-QByteArray osMessage(int type, int length)
-{
-    QByteArray m = QByteArray::fromHex("F00001370301");
-    m += char(type);
-    m += QByteArray(length - 8, '\x01');
-    m += char(0xF7);
-    return m;
-}
-
-QWidget* osUpdate(const QByteArray& file)
-{
-    A____A::SYSEXSTR = file;
-    A____A::Update_ON = 1;
-    auto* u = new M_UP(LMain::instance());
-    u->ShowModal();
-    return u;
-}
-
 // The whole update, tick by tick on the fake clock, until the window closes.
 void osUpdateWalk(QWidget* w, const Check& check)
 {
@@ -247,7 +156,7 @@ void osUpdateWalk(QWidget* w, const Check& check)
     u->StartCom->click();
     for (int step = 0; step < 400 && u && u->isVisible(); ++step) {
         check(QStringLiteral("update at %1 ms").arg(step * 500));
-        theClock->advance(500);
+        EveryWindowFixture::theClock->advance(500);
     }
 }
 
@@ -261,99 +170,6 @@ const Allowed ParkedWarning{"QLabel WarningText", Fault::Outside,
                             "the warning for another kind of file, parked outside the window by its layout"};
 const Allowed ParkedPacketSize{"QLabel StatP", Fault::Outside,
                                "the packet size, parked outside the window by its layout"};
-
-QWidget* transmit(int type, int update)
-{
-    A____A::Receive_TYPE = type;
-    A____A::Update_ON = update;
-    auto* t = new M_TRN(LMain::instance());
-    t->ShowModal();
-    return t;
-}
-
-// A template list of names as long as the bank's.
-QWidget* templates(int kind, QWidget* (*existing)())
-{
-    const int length = Templates_Module::recordLength(kind);
-    for (int i = 0; i < 3; ++i) {
-        QByteArray r(length - 50, '\0');
-        A____A::TEMPPAR[size_t(kind)][size_t(i)] = r + widestDrumName().leftJustified(50, ' ');
-    }
-    A____A::TEMPPARCol[size_t(kind)] = 3;
-    Templates_Module::SHOWTempl(kind);
-    Templates_Module::DISPLAYALLTempl(kind);
-    return shown(existing());
-}
-
-// The converter's four lists, filled from a generation-2 bank and converted.
-QWidget* converter()
-{
-    V2V3* w = V2V3::create();
-    QByteArray f;
-    for (int i = 0; i < 100; ++i)
-        f += v2Message(2, v2Preset(i));
-    for (int i = 0; i < 100; ++i)
-        f += v2Message(3, v2Drum(i));
-    EXPECT_TRUE(V2V3Module::SortV2File(f));
-    V2V3Module::PresetRun();
-    V2V3Module::DrumRun();
-    return shown(w);
-}
-
-// Indexes of a table's texts, the widest first.
-std::vector<int> widestFirst(const std::function<QByteArray(int)>& text, int count)
-{
-    const QFontMetrics fm(UiFont::system(12));
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return fm.horizontalAdvance(QString::fromLatin1(text(a))) > fm.horizontalAdvance(QString::fromLatin1(text(b)));
-    });
-    return order;
-}
-
-// The 36 rows shown hold the widest controller names and every target.
-QWidget* controllerMap()
-{
-    const auto controllers = widestFirst([](int n) { return CNtMapModule::CCCol[size_t(n)]; }, 128);
-    for (size_t r = 0; r < 36; ++r) {
-        CNtMapModule::CCMapNo[r] = controllers[r];
-        CNtMapModule::CCMapCh[r] = 15;
-        CNtMapModule::CCMapPar[0][r] = int(r);
-        CNtMapModule::CCMapOn[r] = int(r % 2);
-    }
-    return shown(CntSetup::instance());
-}
-
-// Every drum sound on some note.
-QWidget* drumKit()
-{
-    for (int n = 0; n < 128; ++n)
-        CNtMapModule::DrumNoteMap[size_t(n)] = n % 40;
-    return shown(DrumMapWin::instance());
-}
-
-// A port list of names as long as the systems give.
-QWidget* midiSetup()
-{
-    const char* names[] = {"Vexoratarq III MIDI Interface Port 1", "system:midi_capture_1",
-                           "Vexoratarq III:Vexoratarq III MIDI 1 20:0"};
-    Midi_Module::MIDIPORT_IN_COUNT = Midi_Module::MIDIPORT_OUT_COUNT = 3;
-    for (int i = 0; i < 3; ++i)
-        Midi_Module::MIDIPORT_IN_NAME[size_t(i + 1)] = Midi_Module::MIDIPORT_OUT_NAME[size_t(i + 1)] = names[i];
-    // Created, not yet shown: the status holds its first text.
-    return MIDI_IO::instance();
-}
-
-QWidget* playlist()
-{
-    Playlist* p = Playlist::instance();
-    for (int i = 0; i < 30; ++i)
-        p->AddItem(dump(0x0B, QByteArray(64, char(i))), dump(0x0D, QByteArray(44, char(i))),
-                   PresetName + " / " + widestDrumName());
-    return shown(p);
-}
 
 std::vector<Case> cases()
 {

@@ -183,7 +183,7 @@ private:
             tip = e->tipText();
         else if (s.cellTip)
             tip = *s.cellTip;
-        m.elidedWithTip = s.elides && (tip == s.text || tip.trimmed() == s.text.trimmed());
+        m.elidedWithTip = f != Fault::Edge && s.elides && (tip == s.text || tip.trimmed() == s.text.trimmed());
         m_out.push_back(m);
     }
 
@@ -476,10 +476,15 @@ private:
         bool cut = false;
         for (const QString& line : linesOf(text)) {
             const int need = fm.horizontalAdvance(line);
-            if (need > s.room.width()) {
+            if (need <= s.room.width())
+                continue;
+            cut = true;
+            // A text cut with "..." is cut cleanly only where the "..." is in sight.
+            const bool dotsInSight = sight.left() <= s.room.left() && s.room.right() <= sight.right();
+            if (s.elides && !dotsInSight)
+                add(s, Fault::Edge, need, std::max(0, sight.right() + 1 - s.room.left()));
+            else
                 add(s, Fault::Cut, need, s.room.width());
-                cut = true;
-            }
         }
         if (cut)
             return;

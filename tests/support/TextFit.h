@@ -32,8 +32,8 @@ struct Misfit {
     Fault fault = Fault::Cut;
     int need = 0;  // pixels the text needs
     int room = 0;  // pixels it has
-    // The control elides the text at the room's edge and its tool tip holds
-    // the whole text.
+    // The control cuts the text with "..." at the room's edge, in sight, and
+    // its tool tip holds the whole text.
     bool elidedWithTip = false;
     // Further rows of the same list column with the same fault; the row
     // told is the one that needs the most room.
