@@ -53,6 +53,7 @@ void EveryWindowFixture::TearDown()
     V2V3Module::resetAll();
     CNtMapModule::newMap();
     CNtMapModule::DrumNoteMap.fill(0);
+    Midi_Module::MIDIPORT_IN_COUNT = Midi_Module::MIDIPORT_OUT_COUNT = 0;
     theClock = nullptr;
     EditorFixture::TearDown();
 }

@@ -54,7 +54,7 @@ const std::vector<Control>& overPanel()
         {"StaticText9", -1, Kind::Label, 290, 4, 60, 14, "Variation", 11, false, Align::Center, 0xCCFF66},
         {"VarLab", -1, Kind::Label, 284, 22, 126, 16, "0", 11, false, Align::Center, 0xFFB062},
         {"StaticText1", -1, Kind::Label, 425, 4, 81, 14, "Effect Order", 11, false, Align::Left, White},
-        {"MFXLab", 9, Kind::Label, 422, 22, 120, 16, "0", 11, false, Align::Center, 0xFFB062},
+        {"MFXLab", 9, Kind::Label, 416, 22, 126, 16, "0", 11, false, Align::Center, 0xFFB062},
         {"StaticText11", -1, Kind::Label, 144, 41, 62, 14, "Freq/Key", 11, false, Align::Center, White},
         {"StaticText12", -1, Kind::Label, 12, 41, 57, 14, "Depth", 11, false, Align::Center, White},
         {"StaticText13", -1, Kind::Label, 80, 41, 57, 14, "FX-Dry", 11, false, Align::Center, White},
