@@ -58,10 +58,13 @@ std::vector<Control> build()
 {
     return {
         // Name boxes.
-        canvas("PCanvas1", -1, 44, 105, 205, 20, "", ""),
-        label("CurBName", -1, 50, 107, 199, 17, "---", 12, true, A::Left, Name, "PCanvas1"),
-        canvas("PCanvas", -1, 44, 56, 205, 20, "", ""),
-        label("CurPName", -1, 50, 57, 199, 16, "---", 12, true, A::Left, Name, "PCanvas", "Preset Name"),
+        // The name boxes are 16 pixels wider than laid out: beside the arrow
+        // they hold a 24-letter drum-beat name in bold (194 pixels in this
+        // system font); a longer name ends in "...", whole in the tool tip.
+        canvas("PCanvas1", -1, 44, 105, 221, 20, "", ""),
+        label("CurBName", -1, 50, 107, 215, 17, "---", 12, true, A::Left, Name, "PCanvas1"),
+        canvas("PCanvas", -1, 44, 56, 221, 20, "", ""),
+        label("CurPName", -1, 50, 57, 215, 16, "---", 12, true, A::Left, Name, "PCanvas", "Preset Name"),
         // Main panel.
         panel("MainC", 352, 26, 325, 98),
         label("ParL", 307, 596, 42, 81, 13, "Mix/SEP Outs", 10, false, A::Center, White, "MainC"),

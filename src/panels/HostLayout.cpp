@@ -21,7 +21,9 @@ Rect TempFXGeometry::rect(Control c) const
     case Control::FXC: return {2, 0, 551, 122};
     case Control::VarLab: return {284, 22, 126, 16};
     case Control::ParVVV0: return {108, 22, 158, 14};
-    case Control::MFXLab9: return {422, 22, 120, 16};
+    // 6 pixels wider than laid out, to the left: beside its arrow the box
+    // holds "Comp > Amp > FX" with room to spare at its left edge.
+    case Control::MFXLab9: return {416, 22, 126, 16};
     case Control::FXOClass1:
     case Control::MFXLab29: break;
     }

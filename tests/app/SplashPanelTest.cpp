@@ -144,11 +144,16 @@ TEST_F(SplashPanelTest, WebCaptionOpensTheAddress)
 
 TEST_F(SplashPanelTest, MissingArtworkStillGivesAPicture)
 {
+    // The folder the run was given comes back for the tests after this one.
+    const QByteArray given = qgetenv("VX_RESOURCE_DIR");
     qputenv("VX_RESOURCE_DIR", "/nonexistent-folder");
     Pictures::resetAll();
     panel->ShowIntro(1010, 431);
     EXPECT_FALSE(panel->Pic.isNull());
-    qunsetenv("VX_RESOURCE_DIR");
+    if (given.isEmpty())
+        qunsetenv("VX_RESOURCE_DIR");
+    else
+        qputenv("VX_RESOURCE_DIR", given);
     Pictures::resetAll();
 }
 

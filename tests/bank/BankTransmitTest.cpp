@@ -301,10 +301,11 @@ TEST_F(BankTransmitWindow, ActivationAndTheSpeedBar)
     EXPECT_EQ(A____A::TimeIntTP, 0);
     w->Event_Activate();
     EXPECT_EQ(w->SSPanel1->text(), "10 mS");
-    // The geometry of the table.
+    // The geometry of the table; the status runs on to the progress bar's
+    // right edge, so that a drum beat's status shows whole.
     EXPECT_EQ(w->size(), QSize(395, 99));
     EXPECT_EQ(w->PBar->geometry(), QRect(12, 8, 371, 12));
-    EXPECT_EQ(w->Stat->geometry(), QRect(11, 25, 260, 15));
+    EXPECT_EQ(w->Stat->geometry(), QRect(11, 25, 372, 15));
     EXPECT_EQ(w->HScroll1->geometry(), QRect(12, 73, 111, 15));
     EXPECT_EQ(w->SSPanel1->geometry(), QRect(135, 73, 78, 17));
     EXPECT_EQ(w->PushButton1->geometry(), QRect(214, 70, 75, 20));

@@ -225,7 +225,9 @@ TEST_F(OsUpdate, OpeningShowsTheLoadedTextAndTheFittingWarning)
         }
         EXPECT_EQ(w->windowTitle(), "Vexoratarq III OS Update");
         EXPECT_EQ(w->size(), QSize(481, 222));
-        EXPECT_EQ(w->Stat->geometry(), QRect(53, 13, 418, 15));
+        // The status line runs from the warning's left edge, so that the
+        // power warning shows whole.
+        EXPECT_EQ(w->Stat->geometry(), QRect(10, 13, 461, 15));
         EXPECT_EQ(w->PushButton1->geometry(), QRect(277, 37, 75, 22));
         EXPECT_EQ(w->StartCom->geometry(), QRect(364, 37, 75, 22));
         w->PushButton1->click();

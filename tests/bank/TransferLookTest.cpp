@@ -1,6 +1,8 @@
-// Pictures of the transfer windows as a user sees them, written to the
-// temporary folder for a look.
+// The transfer windows as a user sees them: every text whole, and pictures
+// in the temporary folder for a look.
 #include "TransferFixture.h"
+
+#include "support/TextFit.h"
 
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
@@ -30,6 +32,10 @@ QByteArray msgOf(int type, int length)
 
 TEST_F(TransferLook, WindowsAndWarningLabels)
 {
+    // Names as long as a user gives them, in the status of each step.
+    for (auto& p : A____A::TARQ_PRG)
+        if (p)
+            p->Name = QByteArray("Crunch Lead Solo Boost 2").leftJustified(50, ' ');
     A____A::Receive_TYPE = 7;
     A____A::TimeIntTP = 25;
     auto* t = new M_TRN;
@@ -39,6 +45,7 @@ TEST_F(TransferLook, WindowsAndWarningLabels)
         TARQ_MIDI_Module::MidiExclRec(ackMessage());
         clock.advance(0);
     }
+    EXPECT_EQ(TextFit::describe(TextFit::faults(t)), "");
     EXPECT_TRUE(t->grab().save(file("M_TRN")));
     t->close();
 
@@ -48,6 +55,7 @@ TEST_F(TransferLook, WindowsAndWarningLabels)
     r->ShowModal();
     r->StartCom->click();
     clock.advance(5000);
+    EXPECT_EQ(TextFit::describe(TextFit::faults(r)), "");
     EXPECT_TRUE(r->grab().save(file("M_REC-stalled")));
     r->close();
 
@@ -65,6 +73,8 @@ TEST_F(TransferLook, WindowsAndWarningLabels)
         auto* u = new M_UP;
         u->ShowModal();
         ASSERT_NE(u->shownWarning(), nullptr) << f.name;
+        // The other warnings and the packet size stay parked outside.
+        EXPECT_EQ(TextFit::describe(TextFit::faults(u, {"QLabel WarningText", "QLabel StatP"})), "") << f.name;
         EXPECT_TRUE(u->grab().save(file(QStringLiteral("M_UP-") + f.name)));
         u->close();
         reap();

@@ -1,6 +1,9 @@
-// Pictures of the converter as a user sees it, written to the temporary
-// folder for a look: 100 rows with a selection in each list, a context menu.
+// The converter as a user sees it, 100 rows with a selection in each list:
+// every text whole (a name longer than its list cut cleanly, whole in its tool
+// tip), and pictures of it and a context menu in the temporary folder.
 #include "ConverterWindowFixture.h"
+
+#include "support/TextFit.h"
 
 #include <QDir>
 #include <QMenu>
@@ -16,6 +19,7 @@ TEST_F(ConverterWindow, Pictures)
     EXPECT_EQ(tree(V2V3View::PrGridV3)->topLevelItemCount(), 100);
     QCoreApplication::processEvents();
     EXPECT_TRUE(tree(V2V3View::PrGridV3)->verticalScrollBar()->isVisible());
+    EXPECT_EQ(TextFit::describe(TextFit::faults(w)), "");
     EXPECT_TRUE(w->grab().save(QDir::tempPath() + "/vx-V2V3-100.png"));
     QMenu menu;
     for (const QByteArray& e : V2V3Actions::presetMenu(V2V3Module::TARQ_PRGV3[4]->Name)) {

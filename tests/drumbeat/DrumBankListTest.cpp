@@ -80,7 +80,10 @@ TEST_F(DrumList, TheContextMenuActsOnTheClickedRowWithoutSelectingIt)
     rightClick(12);
     EXPECT_EQ(popped[1][1], "Paste + Write Five");
     EXPECT_EQ(A____A::TARQ_SEQ[12]->Data, packedBeat(5));
-    EXPECT_EQ(w->PrGrid()->topLevelItem(12)->text(1), "  Five  ");
+    // Shown without the blanks that end the stored name, as the bank windows
+    // show it; the stored name keeps them.
+    EXPECT_EQ(w->PrGrid()->topLevelItem(12)->text(1), "  Five");
+    EXPECT_EQ(A____A::TARQ_SEQ[12]->Name, "  Five  ");
     EXPECT_EQ(w->selectedRow(), -1);
     const auto msgs = sent.messages();
     ASSERT_EQ(msgs.size(), 2u);

@@ -1,7 +1,9 @@
-// What the window looks like with a busy drum beat.
+// What the window looks like with a busy drum beat: every text whole, and a
+// picture in the temporary folder for a look.
 #include "DrumFixture.h"
 
 #include "drumbeat/ui/RunnerS.h"
+#include "support/TextFit.h"
 
 #include <QDir>
 
@@ -27,6 +29,7 @@ TEST_F(DrumFixture, ABusyDrumBeatLooksFinished)
     w->runBar(5, true);
     const QImage shot = w->body()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(992, 304));
+    EXPECT_EQ(TextFit::describe(TextFit::faults(w)), "");
     shot.save(QDir::temp().filePath(QStringLiteral("vx_drumbeat.png")));
 }
 

@@ -50,12 +50,14 @@ TEST_F(Drum, ANewWindowIsHiddenFixedAndHasItsControlsInPlace)
         {"Snare", 8, {300, 97, 16, 9}, nullptr},       {"Hat", 15, {440, 137, 16, 10}, nullptr},
         {"Hat", 16, {464, 137, 16, 10}, nullptr},      {"Perc", 24, {628, 177, 16, 10}, nullptr},
         {"Perc", 31, {768, 177, 16, 10}, nullptr},     {"ParGrp", 1, {9, 48, 41, 11}, "Kick"},
-        {"ParGrp", 6, {9, 168, 72, 13}, "Percussion"}, {"ParV", 4, {86, 47, 27, 12}, "0"},
+        // "Percussion" in bold needs 74 pixels in this system font.
+        {"ParGrp", 6, {9, 168, 76, 13}, "Percussion"}, {"ParV", 4, {86, 47, 27, 12}, "0"},
         {"ParV", 7, {86, 167, 27, 12}, "0"},           {"ParV", 14, {10, 63, 100, 13}, "-"},
         {"ParV", 17, {10, 183, 104, 13}, "-"},         {"ParSVT", 4, {117, 70, 15, 8}, nullptr},
         {"ParSVT", 5, {117, 110, 15, 8}, nullptr},     {"ParSVT", 6, {117, 123, 15, 8}, nullptr},
         {"ParSVT", 7, {117, 163, 15, 8}, nullptr},     {"ParL", 0, {277, 13, 41, 13}, "BAR 1"},
-        {"ParL", 27, {799, 3, 178, 13}, "Drum Sequence Banks"},
+        // 15 high, so that the tail of its "q" is not cut off.
+        {"ParL", 27, {799, 3, 178, 15}, "Drum Sequence Banks"},
         {"Line", 1, {135, 18, 139, 1}, nullptr},       {"Line", 5, {786, 18, 1, 25}, nullptr},
         {"Canvas2", -1, {137, 26, 322, 11}, nullptr},  {"Canvas1", -1, {465, 26, 322, 11}, nullptr},
         {"RunnerS", -1, {134, 36, 653, 6}, nullptr},   {"PushButton1", -1, {24, 5, 55, 18}, nullptr},

@@ -6,6 +6,7 @@
 #include "editor/MenuLMainItems.h"
 #include "editor/ui/MenuLMain.h"
 #include "support/ToolOwner.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -156,16 +157,19 @@ TEST_F(MenuBar, ComputerKeysCheckMarkIsSharedByEveryBar)
     EXPECT_FALSE(rec.sent.empty());
 }
 
-TEST_F(MenuBar, Picture)
+// On a window as wide as the main window every menu title stands on the bar
+// and every item shows its text and key whole. VX_SHOT_DIR=<folder> writes a
+// picture of each menu open there.
+TEST_F(MenuBar, EveryMenuShowsWholeOnTheBar)
 {
-    // Written for a look by eye when asked for.
-    const QByteArray dir = qgetenv("VX_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "set VX_SHOT_DIR to write the pictures";
     mainWin->resize(1010, 431);
     mainWin->setCentralWidget(new QWidget);
     mainWin->centralWidget()->setStyleSheet("background:#1c2430");
     mainWin->show();
+    EXPECT_EQ(TextFit::describe(TextFit::checkMenus(mainBar)), "");
+    const QByteArray dir = qgetenv("VX_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
     for (const char* m : {"FileMenu", "EditMenu", "MidiMenu", "KeysMenu", "TemplatesMenu", "HelpMenu"}) {
         QMenu* menu = mainBar->menu(m);
         menu->aboutToShow();

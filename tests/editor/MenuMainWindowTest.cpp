@@ -11,6 +11,7 @@
 #include "midi/DebugView.h"
 #include "midi/ui/Debug.h"
 #include "protocol/TARQ_MIDI_Module.h"
+#include "support/TextFit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,12 +127,16 @@ TEST_F(MenuMainWindow, SysexMonitorSwitchesLoggingAndBringsUpTheMonitor)
     DebugSlot::setFactory({});
 }
 
-TEST_F(MenuMainWindow, Picture)
+// On the main window every menu title stands on the bar and every item shows
+// its text and key whole. VX_SHOT_DIR=<folder> writes a picture of each menu
+// open there.
+TEST_F(MenuMainWindow, EveryMenuShowsWholeOnTheBar)
 {
+    openWindow();
+    EXPECT_EQ(TextFit::describe(TextFit::checkMenus(bar)), "");
     const QByteArray dir = qgetenv("VX_SHOT_DIR");
     if (dir.isEmpty())
-        GTEST_SKIP() << "set VX_SHOT_DIR to write the pictures";
-    openWindow();
+        return;
     for (const char* m : {"FileMenu", "EditMenu", "MidiMenu", "KeysMenu", "TemplatesMenu", "HelpMenu"}) {
         QMenu* menu = bar->menu(m);
         emit menu->aboutToShow();

@@ -11,6 +11,7 @@
 #include "midi/ControllerInput.h"
 #include "midi/Midi_Module.h"
 #include "support/LineLook.h"
+#include "support/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,7 +288,7 @@ TEST_F(Windows, CheckBoxFollowsTheFlag)
     Midi_Module::CCMapActive = false;
 }
 
-TEST_F(Windows, EditorWithAPickerOpenForALook)
+TEST_F(Windows, EditorWithAPickerOpenShowsEveryTextWhole)
 {
     for (size_t i = 0; i < 6; ++i) {
         CNtMapModule::CCMapNo[i] = int(i) + 1;
@@ -300,9 +301,14 @@ TEST_F(Windows, EditorWithAPickerOpenForALook)
     w->PrGrid->selectRow(2);
     w->PrGrid_Click(2, 3);
     QCoreApplication::processEvents();
+    // Every text whole: the headings beside the scroll bar, names cut
+    // cleanly where a column is too narrow, the pickers' rows.
+    EXPECT_EQ(TextFit::describe(TextFit::faults(w)), "");
+    EXPECT_EQ(TextFit::describe(TextFit::faults(ParSelect::existing())), "");
     w->grab().save("/tmp/vx-cc-mapping.png");
     ParSelect::existing()->grab().save("/tmp/vx-parameter-select.png");
     w->PrGrid_Click(2, 1);
     QCoreApplication::processEvents();
+    EXPECT_EQ(TextFit::describe(TextFit::faults(ControlSel::existing())), "");
     ControlSel::existing()->grab().save("/tmp/vx-controller-select.png");
 }

@@ -130,7 +130,7 @@ TEST_F(EffectPanelLook, EffectPanelInTheTemplateWindow)
     lay(window.get(), {
         {108, 22, 158, 14, "Tremolo", 12, true, Blue},
         {284, 22, 126, 16, "Random 1/8 N", 11, false, Orange},
-        {422, 22, 120, 16, "FX > Comp > Amp", 11, false, Orange},
+        {416, 22, 126, 16, "FX > Comp > Amp", 11, false, Orange},
         {11, 42, 60, 14, "Depth", 11, false, White},
         {79, 42, 60, 14, "FX-Dry", 11, false, White},
         {147, 42, 60, 14, "Freq/Key", 11, false, White},

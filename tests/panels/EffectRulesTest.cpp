@@ -125,7 +125,7 @@ TEST_F(EffectRules, FramesBehindTheHostsLabels)
     EXPECT_EQ(BackdropRules::effectPanelFrames(false), mainFrames);
     const std::vector<Frame> templateFrames{
         {Frame::Label, {282, 22, 126, 16}},
-        {Frame::Label, {420, 22, 120, 16}},
+        {Frame::Label, {414, 22, 126, 16}},
         {Frame::Combo, {103, 19, 158, 20}},
     };
     EXPECT_EQ(BackdropRules::effectPanelFrames(true), templateFrames);

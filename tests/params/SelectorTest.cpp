@@ -59,7 +59,7 @@ TEST_F(SelectorTest, OpensUnderTheLabelWithEveryNameOfTheParameter)
         int tag, rows;
         QSize size;
         bool scrolls;
-    } cases[] = {{0, 18, {158, 270}, false}, {11, 40, {260, 200}, true}};
+    } cases[] = {{0, 18, {158, 270}, false}, {11, 40, {278, 200}, true}};
     for (const auto& c : cases) {
         open(c.tag);
         EXPECT_TRUE(picker->isVisible());

@@ -44,6 +44,7 @@ IntroCon::IntroCon(QWidget* mainWindow) : QWidget(mainWindow)
     URLCAP->hide();
 
     StSButOK = new QPushButton("OK", this);
+    StSButOK->setObjectName("StSButOK");
     StSButOK->setGeometry(428, 296, 80, 22);
     StSButOK->setFont(UiFont::system(12));
     connect(StSButOK, &QPushButton::clicked, this, &IntroCon::StSButOK_Action);

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -68,16 +69,51 @@ int ListCellDelegate::cachedSelectedRow(const QStyleOptionViewItem& option) cons
     return m_cacheRow;
 }
 
-void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const
+QRect ListCellDelegate::visibleCell(const QRect& cell, int visibleWidth)
+{
+    const int right = std::min(cell.right(), visibleWidth - 1);
+    return QRect(cell.left(), cell.top(), std::max(0, right - cell.left() + 1), cell.height());
+}
+
+QStyleOptionViewItem ListCellDelegate::cellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    // Blanks that pad a stored name are drawn as nothing: they must not make
+    // the list cut the name with "...".
+    if (!(opt.displayAlignment & (Qt::AlignHCenter | Qt::AlignRight))) {
+        qsizetype n = opt.text.size();
+        while (n > 0 && opt.text.at(n - 1) == QLatin1Char(' '))
+            --n;
+        opt.text.truncate(n);
+    }
+    // A cell that reaches under the scroll bar would elide its text there,
+    // out of sight: it ends where the viewport does.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        opt.rect = visibleCell(opt.rect, view->viewport()->width());
+    return opt;
+}
+
+ListCellDelegate::CellText ListCellDelegate::cellText(const QStyleOptionViewItem& option,
+                                                      const QModelIndex& index) const
+{
+    const QStyleOptionViewItem opt = cellOption(option, index);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    // The style draws the text this far inside its rectangle.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, option.widget);
+    return {opt.text, opt.font, text.adjusted(margin, 0, -margin, 0)};
+}
+
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
     const QPalette& pal = option.widget ? option.widget->palette() : QApplication::palette();
     if (m_back.isValid())
-        painter->fillRect(opt.rect, m_back);
+        painter->fillRect(option.rect, m_back);
     else
-        Migration_Module::List_CellBack(*painter, opt.rect, pal);
+        Migration_Module::List_CellBack(*painter, option.rect, pal);
+    QStyleOptionViewItem opt = cellOption(option, index);
     Migration_Module::List_CellText(opt, index.row(), cachedSelectedRow(option), index.column());
     if (m_text.isValid()) {
         const QColor c = textColour(index.row(), cachedSelectedRow(option), m_text);

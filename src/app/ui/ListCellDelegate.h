@@ -3,6 +3,7 @@
 #include "app/ui/GridLineDelegate.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 
 // Paints the cells of a list view with the program's dark-list look, then lets
@@ -29,7 +30,23 @@ public:
     // The topmost selected row of the view that option belongs to, or -1.
     static int selectedRowOf(const QStyleOptionViewItem& option);
 
+    // What a cell shows and where: its text, its font and the rectangle the
+    // text is drawn in, which is the cell's part beside the scroll bar less the
+    // style's text margins. A longer text ends in "..." at that edge.
+    struct CellText {
+        QString text;
+        QFont font;
+        QRect rect;
+    };
+    CellText cellText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The part of cell that lies within the first visibleWidth pixels of the
+    // list's viewport (the lists never scroll sideways).
+    static QRect visibleCell(const QRect& cell, int visibleWidth);
+
 private:
+    // The option a cell is painted with: the model's data, and the cell cut
+    // to the viewport's width.
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // selectedRowOf, looked up once per paint of the view's viewport.
     int cachedSelectedRow(const QStyleOptionViewItem& option) const;
 

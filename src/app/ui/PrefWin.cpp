@@ -57,7 +57,8 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->addItems({a, b});
-        c->setGeometry(256, top, 202, 20);
+        // Wide enough for "Scroll Down to Increase values" beside the arrow.
+        c->setGeometry(254, top, 212, 20);
         connect(c, &QComboBox::activated, this, [this, i](int item) { ECcom_Change(i, item); });
         ECcom[i] = c;
     };

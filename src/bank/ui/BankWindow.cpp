@@ -1,6 +1,7 @@
 #include "bank/ui/BankWindow.h"
 
 #include "app/ui/ListCellDelegate.h"
+#include "app/ui/ListLeftEdge.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
@@ -10,7 +11,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QTreeWidget>
 
 BankWindow::BankWindow(const Spec& spec, QWidget* parent)
@@ -24,6 +24,7 @@ BankWindow::BankWindow(const Spec& spec, QWidget* parent)
     resize(ListWidth, spec.height);
 
     PrGrid = new QTreeWidget(this);
+    PrGrid->setObjectName(QStringLiteral("PrGrid"));
     PrGrid->setGeometry(0, 0, ListWidth, spec.height);
     PrGrid->setFont(UiFont::system(12));
     PrGrid->setHeaderHidden(true);
@@ -59,11 +60,7 @@ BankWindow::BankWindow(const Spec& spec, QWidget* parent)
         PrGrid->header()->resizeSection(c, spec.widths[c]);
     // The columns are a little wider than the room beside the scroll bar: a
     // click must not scroll the numbers out of sight.
-    QScrollBar* across = PrGrid->horizontalScrollBar();
-    connect(across, &QScrollBar::valueChanged, across, [across](int v) {
-        if (v != 0)
-            across->setValue(0);
-    });
+    ListLeftEdge::keep(PrGrid);
 
     // A right-click must not select (that would switch the unit before the
     // command runs); a typed letter must not search (that would select too).
@@ -104,7 +101,7 @@ void BankWindow::BankLab_Click(int kind)
         rows.reserve(200);
         for (int i = 0; i < 200; ++i) {
             auto* item = new QTreeWidgetItem;
-            item->setText(1, QString::fromLatin1(NameText::shown(slotName(i))));
+            setName(item, slotName(i));
             item->setText(0, QStringLiteral("%1").arg(i, 3, 10, QChar('0')));
             rows.append(item);
         }
@@ -124,7 +121,16 @@ void BankWindow::Pop_Menu()
 void BankWindow::setRowName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = PrGrid->topLevelItem(row))
-        item->setText(1, QString::fromLatin1(NameText::shown(name)));
+        setName(item, name);
+}
+
+void BankWindow::setName(QTreeWidgetItem* item, const QByteArray& name)
+{
+    // A name longer than the 200-pixel window ends in "..."; the tool tip
+    // shows it whole.
+    const QString shown = QString::fromLatin1(NameText::shown(name));
+    item->setText(1, shown);
+    item->setToolTip(1, shown);
 }
 
 QByteArray BankWindow::rowText(int row, int column) const

@@ -1,5 +1,6 @@
 #include "bank/ui/M_TRN.h"
 
+#include "app/ui/ElidingLabel.h"
 #include "app/ui/UiFont.h"
 #include "editor/LMainView.h"
 #include "editor/ui/LMain.h"
@@ -32,8 +33,12 @@ M_TRN::M_TRN(QWidget* parent) : QDialog(parent), m_tx(*this)
     PBar->setValue(0);
     PBar->setTextVisible(false);
 
-    Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(11, 25, 260, 15);
+    // As wide as the progress bar: "Transmitting Drum Beat: 199  " and a
+    // 24-letter name need 344 pixels in this system font; a longer name ends
+    // in "..." and shows whole in the tool tip.
+    Stat = new ElidingLabel(QStringLiteral("-"), this);
+    Stat->setElideMode(Qt::ElideRight);
+    Stat->setGeometry(11, 25, 372, 15);
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setGeometry(12, 73, 111, 15);

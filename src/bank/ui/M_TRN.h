@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/ElidingLabel.h"
 #include "bank/BankTransmit.h"
 #include "bank/M_TRNView.h"
 #include "bank/TransferPanel.h"
@@ -41,7 +42,7 @@ public:
     BankTransmit& transfer() { return m_tx; }
 
     QProgressBar* PBar = nullptr;
-    QLabel* Stat = nullptr;
+    ElidingLabel* Stat = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QLabel* SSPanel1 = nullptr;
     QPushButton* PushButton1 = nullptr;

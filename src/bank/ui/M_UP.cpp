@@ -17,12 +17,14 @@ using W = OsUpdateFile::Warning;
 struct Parked {
     W kind;
     QRect where;
+    const char* name;
 };
 
 // Parked outside the window; the fitting one is moved in.
 const Parked kParked[] = {
-    {W::O, {0, 248, 461, 123}},     {W::OP, {557, -44, 461, 148}}, {W::OPD, {557, 108, 461, 148}},
-    {W::D, {10, 374, 461, 123}},    {W::P, {498, 337, 461, 123}},
+    {W::O, {0, 248, 461, 123}, "WarningTextO"},    {W::OP, {557, -44, 461, 148}, "WarningTextOP"},
+    {W::OPD, {557, 108, 461, 148}, "WarningTextOPD"}, {W::D, {10, 374, 461, 123}, "WarningTextD"},
+    {W::P, {498, 337, 461, 123}, "WarningTextP"},
 };
 
 } // namespace
@@ -36,8 +38,11 @@ M_UP::M_UP(QWidget* parent) : QDialog(parent), m_run(*this)
     setFixedSize(481, 222);
     setFont(UiFont::system(12));
 
+    // From the warning's left edge to the window's right edge less the same
+    // margin: the longest countdown text, the power warning included, is 448
+    // pixels in this system font.
     Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(53, 13, 418, 15);
+    Stat->setGeometry(10, 13, 461, 15);
 
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setGeometry(277, 37, 75, 22);
@@ -59,10 +64,12 @@ M_UP::M_UP(QWidget* parent) : QDialog(parent), m_run(*this)
     connect(HScroll1, &QScrollBar::valueChanged, this, &M_UP::HScroll1_ValueChanged);
 
     StatP = new QLabel(QStringLiteral("-"), this);
+    StatP->setObjectName(QStringLiteral("StatP"));
     StatP->setGeometry(517, 248, 281, 15);
 
     for (const auto& p : kParked) {
         auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(p.name));
         l->setGeometry(p.where);
         l->setFont(UiFont::named(QStringLiteral("Arial"), 11));
         l->setWordWrap(true);

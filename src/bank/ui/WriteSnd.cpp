@@ -1,5 +1,6 @@
 #include "bank/ui/WriteSnd.h"
 
+#include "app/ui/ElidingLabel.h"
 #include "app/ui/UiFont.h"
 #include "conversion/V2V3ModuleHooks.h"
 #include "editor/ui/LMain.h"
@@ -49,7 +50,13 @@ WriteSnd::WriteSnd()
     setMinimumSize(64, 64);
 
     Label1 = label(this, "Destination:", {7, 6, 82, 14});
-    CurPNo = label(this, "000", {95, 5, 146, 16}, true);
+    // Up to "Friendly name:"; a longer slot name ends in "..." and shows whole
+    // in the tool tip.
+    CurPNo = new ElidingLabel(QStringLiteral("000"), this);
+    CurPNo->setObjectName(QStringLiteral("CurPNo"));
+    CurPNo->setGeometry(95, 5, 204, 16);
+    CurPNo->setFont(UiFont::system(12, true));
+    CurPNo->setElideMode(Qt::ElideRight);
     List1 = new QListWidget(this);
     List1->setGeometry(8, 29, 273, 71);
     List1->setFont(UiFont::system(12));

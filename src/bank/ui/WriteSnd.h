@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/ElidingLabel.h"
 #include "bank/WriteSndView.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ public:
     bool V3A = false;
 
     QLabel* Label1 = nullptr;
-    QLabel* CurPNo = nullptr;
+    ElidingLabel* CurPNo = nullptr;
     QListWidget* List1 = nullptr;
     QLabel* StaticText1 = nullptr;
     QLineEdit* RenTxT = nullptr;

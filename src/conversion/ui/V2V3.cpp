@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/ui/ListCellDelegate.h"
+#include "app/ui/ListLeftEdge.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
@@ -9,6 +10,7 @@
 #include "conversion/V2V3Module.h"
 #include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
+#include "protocol/NameText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -114,7 +116,13 @@ QTreeWidget* V2V3::makeList(List l, const QRect& at, bool multiple, const char* 
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setSortingEnabled(false);
-    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setObjectName(QString::fromLatin1(l == PrGridV2   ? "PrGridV2"
+                                         : l == DrGridV2 ? "DrGridV2"
+                                         : l == PrGridV3 ? "PrGridV3"
+                                                         : "DrGridV3"));
+    // The name column is wider than the list: a click must not scroll the
+    // numbers out of sight.
+    ListLeftEdge::keep(t);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     t->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     t->setDragEnabled(false);
@@ -176,8 +184,11 @@ void V2V3::buildControls()
         const char* text;
     } labels[4] = {{{10, 110, 178, 20}, "Vexoratarq 2 Preset User Bank"},
                    {{342, 110, 178, 20}, "Converted Vexoratarq 3 Presets"},
-                   {{10, 318, 178, 20}, "Vexoratarq 2 Drumbeat User Bank"},
-                   {{342, 317, 178, 20}, "Converted Vexoratarq 3 Drumbeats"}};
+                   // The drum-beat captions are 189 and 195 pixels long in this
+                   // system font: wider than 178, and the second starts a few
+                   // pixels left of its list to end at the window's edge.
+                   {{10, 318, 196, 20}, "Vexoratarq 2 Drumbeat User Bank"},
+                   {{337, 317, 197, 20}, "Converted Vexoratarq 3 Drumbeats"}};
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(QString::fromLatin1(labels[i].text), c);
         l->setGeometry(labels[i].at);
@@ -220,8 +231,12 @@ void V2V3::appendRow(List l, const QByteArray& number)
 
 void V2V3::setName(List l, int row, const QByteArray& name)
 {
-    if (QTreeWidgetItem* item = list(l)->topLevelItem(row))
+    if (QTreeWidgetItem* item = list(l)->topLevelItem(row)) {
+        // A name longer than the list ends in "..." at its edge; the tool tip
+        // shows it whole.
         item->setText(1, QString::fromLatin1(name));
+        item->setToolTip(1, QString::fromLatin1(NameText::shown(name)));
+    }
 }
 
 void V2V3::showWindow()

@@ -60,7 +60,7 @@ QWidget* LSeq::body() const
 void LSeq::setPrGridName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = m_prGrid->topLevelItem(row))
-        item->setText(1, QString::fromLatin1(name));
+        showName(item, name);
 }
 
 void LSeq::enableEditPaste()

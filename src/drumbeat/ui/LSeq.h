@@ -14,6 +14,7 @@ class LSeqSurface;
 class MenuHandlerTable;
 class MenuLMain;
 class QTreeWidget;
+class QTreeWidgetItem;
 class RunnerS;
 class SeqClass;
 
@@ -110,6 +111,8 @@ protected:
 
 private:
     LSeq();
+    // A slot's name in its row of the bank list.
+    static void showName(QTreeWidgetItem* item, const QByteArray& name);
     void Layout();
     void CreateControls();
     void createGrid();

@@ -6,6 +6,7 @@
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/QuitKey.h"
+#include "app/ui/ListLeftEdge.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "drumbeat/LSeqGeometry.h"
@@ -174,17 +175,22 @@ void LSeq::createLaneRows()
     const Name names[] = {{1, 9, 48, 41, 11, "Kick"},
                           {4, 9, 88, 45, 12, "Snare"},
                           {5, 8, 127, 41, 14, "Hats"},
-                          {6, 9, 168, 72, 13, "Percussion"}};
+                          // 76 wide: "Percussion" in bold is 74 pixels in this system font.
+                          {6, 9, 168, 76, 13, "Percussion"}};
     for (const Name& n : names)
         add("ParGrp", n.index,
             caption(m_body, QRect(n.left, n.top, n.width, n.height), n.text, 12, true, Qt::AlignLeft, Black));
     for (int lane = 0; lane < 4; ++lane)
         add("ParV", 4 + lane,
             makeLabel(m_body, QRect(86, 47 + 40 * lane, 27, 12), "0", 12, false, Qt::AlignHCenter, White));
-    for (int lane = 0; lane < 4; ++lane)
-        add("ParV", 14 + lane,
-            makeLabel(m_body, QRect(10, 63 + 40 * lane, lane == 3 ? 104 : 100, 13), "-", 10, false, Qt::AlignLeft,
-                      Lime));
+    // A sample name longer than its label ("TR808: Clap/Amb FX/HH") ends in
+    // "..." and shows whole in the tool tip.
+    for (int lane = 0; lane < 4; ++lane) {
+        CapLabel* sample =
+            makeLabel(m_body, QRect(10, 63 + 40 * lane, lane == 3 ? 104 : 100, 13), "-", 10, false, Qt::AlignLeft, Lime);
+        sample->setElideMode(Qt::ElideRight);
+        add("ParV", 14 + lane, sample);
+    }
     for (int index : {4, 5, 6, 7, 14, 15, 16, 17})
         label("ParV", index)->onMouseDown = [this, index](int x, int y) { ParV_MouseDown(index, x, y); };
 }
@@ -193,7 +199,8 @@ void LSeq::createLaneRows()
 // the level thumbs, in the order they are made.
 void LSeq::createBankList()
 {
-    add("ParL", 27, caption(m_body, QRect(799, 3, 178, 13), "Drum Sequence Banks", 12, false, Qt::AlignLeft, Black));
+    // 15 high: at 13 the tail of its "q" was cut off.
+    add("ParL", 27, caption(m_body, QRect(799, 3, 178, 15), "Drum Sequence Banks", 12, false, Qt::AlignLeft, Black));
     m_prGrid = add("PrGrid", -1, new QTreeWidget(m_body));
     m_prGrid->setGeometry(793, 42, 193, 256);
     m_prGrid->setColumnCount(3);
@@ -214,7 +221,9 @@ void LSeq::createBankList()
     m_prGrid->setDragEnabled(false);
     m_prGrid->setSortingEnabled(false);
     m_prGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_prGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns reach under the scroll bar: a click must not scroll the
+    // slot numbers out of sight.
+    ListLeftEdge::keep(m_prGrid);
     m_prGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_prGrid->header()->setSectionsClickable(false);
     m_prGrid->header()->setSectionsMovable(false);

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-CapLabel::CapLabel(QWidget* parent) : QLabel(parent)
+CapLabel::CapLabel(QWidget* parent) : ElidingLabel(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setTextInteractionFlags(Qt::NoTextInteraction);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "app/ui/ElidingLabel.h"
 
 #include <functional>
 
 // A single-line text label drawn over whatever lies below it. The window's
 // value and name labels answer clicks and wheel turns; captions answer none.
-class CapLabel : public QLabel {
+class CapLabel : public ElidingLabel {
     Q_OBJECT
 public:
     explicit CapLabel(QWidget* parent = nullptr);

@@ -17,6 +17,7 @@
 #include "panels/ui/FXClass.h"
 #include "panels/ui/FXOClass.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "panels/ui/MainClass.h"
 #include "panels/ui/RevClass.h"
 
@@ -138,6 +139,10 @@ void LMain::CreateControls()
     }
     PCanvas_Open("PCanvas");
     PCanvas_Open("PCanvas1");
+    // A value box's text keeps clear of the box's list arrow.
+    for (const QWidget* painter : m_body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!ListArrows::of(painter).isEmpty())
+            ListArrows::keepLabelsClear(m_body, painter);
 }
 
 QWidget* LMain::makePanel(const char* name)
@@ -165,6 +170,7 @@ void LMain::PCanvas_Open(const char* name)
     pic.fill(Qt::transparent);
     Graphics_Module::PunchCombo(pic, 0, 0, pic.width(), pic.height());
     c->setBackdrop(pic);
+    ListArrows::note(c, {Graphics_Module::comboArrow(pic.width(), pic.height())});
 }
 
 void LMain::updateOpeners()

@@ -164,7 +164,10 @@ void Lbank::buildButtons()
 void Lbank::buildList()
 {
     LbGrid = new LbGridView(content);
-    LbGrid->setGeometry(248, 95, 370, LibraryLayout::HeadingHeight);
+    // 56 pixels wider than the layout's 370, into the window's free right
+    // margin: the drum-beat column then holds "199 " and a 24-letter drum-beat
+    // name (201 pixels in this system font) beside the scroll bar.
+    LbGrid->setGeometry(248, 95, 426, LibraryLayout::HeadingHeight);
     LbGrid->setModel(model);
     LbGrid->setFont(UiFont::system(12));
     LbGrid->setItemDelegate(new ListCellDelegate(LbGrid, LibraryLayout::RowPitch));

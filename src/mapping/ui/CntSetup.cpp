@@ -1,5 +1,7 @@
 #include "mapping/ui/CntSetup.h"
 
+#include "app/ui/ListLeftEdge.h"
+
 #include "app/App.h"
 #include "app/KeepOldBytes.h"
 #include "app/ui/OwnShortcuts.h"
@@ -144,8 +146,15 @@ void CntSetup::buildGrid()
     PrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     PrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int widths[8] = {34, 140, 34, 140, 0, 0, 0, 50};
+    // The columns reach under the scroll bar: a click must not scroll the
+    // numbers out of sight.
+    ListLeftEdge::keep(PrGrid);
+    // The laid-out widths (34, 140, 34, 140 and 50) add up to more than the
+    // 389 pixels beside the scroll bar, which put "On/Off" under it. Here the
+    // number columns give up what their texts do not need and "On/Off" takes
+    // the rest; a controller or target name longer than its column ends in
+    // "...", whole in its tool tip.
+    const int widths[8] = {30, 130, 34, 148, 0, 0, 0, 47};
     for (int c = 0; c < 8; ++c) {
         PrGrid->setColumnWidth(c, widths[c]);
         PrGrid->setColumnHidden(c, widths[c] == 0); // filled all the same
@@ -181,8 +190,10 @@ void CntSetup::Event_Open()
 
 void CntSetup::setCell(int row, int column, const QString& text)
 {
-    if (QTableWidgetItem* item = PrGrid->item(row, column))
+    if (QTableWidgetItem* item = PrGrid->item(row, column)) {
         item->setText(text);
+        item->setToolTip(text.trimmed());
+    }
 }
 
 void CntSetup::Display_cnt()

@@ -35,7 +35,9 @@ QTreeWidget* portList(QWidget* parent, const QRect& geometry, const QString& hea
     list->setColumnCount(2);
     list->setHeaderLabels({QStringLiteral(" "), heading});
     list->setColumnWidth(0, 20);
-    list->setColumnWidth(1, 300);
+    // The name column ends at the scroll bar (not 300 pixels on, under it and
+    // past the list): a longer name ends in "..." there, whole in its tool tip.
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -49,7 +51,6 @@ QTreeWidget* portList(QWidget* parent, const QRect& geometry, const QString& hea
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(false);
     list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(false);
     list->header()->setMinimumSectionSize(20);
     list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return list;
@@ -120,13 +121,16 @@ MIDI_IO::~MIDI_IO()
 
 void MIDI_IO::buildControls()
 {
-    // The group box first, so the controls it frames lie above it.
-    Frame1 = new QGroupBox(QStringLiteral("-"), this);
+    // The group box first, so the controls it frames lie above it. It has no
+    // title: one would push its top line down through the first check box.
+    Frame1 = new QGroupBox(this);
     Frame1->setGeometry(5, 134, 568, 119);
     Frame1->setFont(sizedFont(12));
 
+    // As wide as the window: the Audio MIDI Setup notice is 544 pixels long
+    // in this system font.
     Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(62, 5, 448, 14);
+    Stat->setGeometry(5, 5, 579, 14);
     Stat->setAlignment(Qt::AlignCenter);
     Stat->setFont(sizedFont(12));
     QPalette pal = Stat->palette();
@@ -134,8 +138,12 @@ void MIDI_IO::buildControls()
     Stat->setPalette(pal);
 
     cbi = portList(this, QRect(5, 24, 269, 86), QStringLiteral("MIDI IN PORT"));
+    cbi->setObjectName(QStringLiteral("cbi"));
     Cbo = portList(this, QRect(303, 24, 270, 86), QStringLiteral("MIDI OUT PORT "));
-    cbk = portList(this, QRect(5, 154, 270, 86), QStringLiteral("MIDI IN (Midi Controller) "));
+    Cbo->setObjectName(QStringLiteral("Cbo"));
+    // Inside the group box's frame, not over its left line.
+    cbk = portList(this, QRect(12, 154, 270, 86), QStringLiteral("MIDI IN (Midi Controller) "));
+    cbk->setObjectName(QStringLiteral("cbk"));
 
     ChKbd = box(this, QStringLiteral("Activate Midi Controller port"), QRect(303, 146, 230, 15));
     ChKbd->setToolTip(ChKbd->text());
@@ -150,7 +158,9 @@ void MIDI_IO::buildControls()
 
     // Outside the window's edges: the user does not see these.
     RealCheck = box(this, QStringLiteral("Enable editor's controls real time update."), QRect(616, 187, 266, 20));
+    RealCheck->setObjectName(QStringLiteral("RealCheck"));
     CheckMS = box(this, QStringLiteral("Activate CC Mapping"), QRect(616, 267, 230, 19));
+    CheckMS->setObjectName(QStringLiteral("CheckMS"));
     StatIn = hiddenLabel(this, QRect(150, 336, 246, 12));
     StatOut = hiddenLabel(this, QRect(150, 349, 252, 12));
     StatK = hiddenLabel(this, QRect(150, 362, 252, 12));

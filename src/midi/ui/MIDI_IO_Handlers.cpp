@@ -55,7 +55,9 @@ void selectRow(QTreeWidget* list, int row)
 
 void addRow(QTreeWidget* list, int number, const QByteArray& name)
 {
-    list->addTopLevelItem(new QTreeWidgetItem({QString::number(number), QString::fromLatin1(name)}));
+    auto* row = new QTreeWidgetItem({QString::number(number), QString::fromLatin1(name)});
+    row->setToolTip(1, row->text(1));
+    list->addTopLevelItem(row);
 }
 
 // The remembered device input or output: its row when it has one, else row

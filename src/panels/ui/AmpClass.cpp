@@ -3,6 +3,7 @@
 #include "panels/ParameterA.h"
 #include "panels/ParameterModule.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "panels/ui/NamedPictures.h"
 
 #include <QApplication>
@@ -77,13 +78,15 @@ void AmpClass::InitBack()
     }
     m_bghFont = QApplication::font();
     const HostLabels h = hostLabels(InTemp);
+    const QPoint combo(h.model.left() - h.panel.left() - 3, h.model.top() - h.panel.top() - 3);
     {
         QPainter g(&BUFF);
-        g.drawImage(h.model.left() - h.panel.left() - 3, h.model.top() - h.panel.top() - 3,
-                    Graphics_Module::ComboBack(h.model.width(), 20));
+        g.drawImage(combo, Graphics_Module::ComboBack(h.model.width(), 20));
     }
-    Graphics_Module::PunchLabel(BUFF, h.boost.left() - h.panel.left(), h.boost.top() - h.panel.top(),
-                                h.boost.width(), h.boost.height());
+    const QRect boost = h.boost.translated(-h.panel.topLeft());
+    Graphics_Module::PunchLabel(BUFF, boost.left(), boost.top(), boost.width(), boost.height());
+    ListArrows::note(this, {Graphics_Module::comboArrow(h.model.width(), 20).translated(combo),
+                            Graphics_Module::labelArrow(boost.left(), boost.top(), boost.width(), boost.height())});
 }
 
 void AmpClass::ParValue(int i, const QByteArray& text, bool refresh)

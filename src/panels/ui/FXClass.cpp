@@ -5,6 +5,7 @@
 #include "panels/FXRules.h"
 #include "panels/ParameterModule.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "panels/ui/PanelPictures.h"
 
 #include <QPainter>
@@ -84,15 +85,19 @@ void FXClass::InitBack()
     PanelPictures::drawWell(BUFF, PanelPictures::sKnobAMask(), col[6] - 24, FXRules::Top);
     PanelPictures::drawWell(BUFF, PanelPictures::sKnobAMask(), col[7] - 32, FXRules::Top);
 
+    QList<QRect> arrows;
     for (const BackdropRules::Frame& f : BackdropRules::effectPanelFrames(InTemp)) {
         const HostLayout::Rect& r = f.rect;
         if (f.kind == BackdropRules::Frame::Label) {
             Graphics_Module::PunchLabel(BUFF, r.Left, r.Top, r.Width, r.Height);
+            arrows << Graphics_Module::labelArrow(r.Left, r.Top, r.Width, r.Height);
         } else {
             QPainter g(&BUFF);
             g.drawImage(r.Left, r.Top, Graphics_Module::ComboBack(r.Width, r.Height));
+            arrows << Graphics_Module::comboArrow(r.Width, r.Height).translated(r.Left, r.Top);
         }
     }
+    ListArrows::note(this, arrows);
 }
 
 void FXClass::ParValue(int i, const QByteArray& text, bool refresh)

@@ -2,6 +2,7 @@
 
 #include "panels/BackdropRules.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "panels/ui/PanelPictures.h"
 
 #include <QPainter>
@@ -33,8 +34,12 @@ void FXOClass::init_BUFF()
 void FXOClass::InitBack()
 {
     Graphics_Module::PunchSkin(BUFF);
-    for (const BackdropRules::Frame& f : BackdropRules::orderBackdropFrames())
+    QList<QRect> arrows;
+    for (const BackdropRules::Frame& f : BackdropRules::orderBackdropFrames()) {
         Graphics_Module::PunchLabel(BUFF, f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
+        arrows << Graphics_Module::labelArrow(f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
+    }
+    ListArrows::note(this, arrows);
     QPainter g(&BUFF);
     for (const BackdropRules::Line& l : BackdropRules::separator(width())) {
         g.setPen(QColor::fromRgb(l.rgb));

@@ -95,13 +95,35 @@ void punchMask(QImage& pic, const QImage& mask, int x0, int y0)
     }
 }
 
+// The part of an arrow picture that is drawn (its white margin is clear).
+QRect drawnPart(const QImage& pic)
+{
+    QRect r;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            if (qAlpha(pic.pixel(x, y)) > 0)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
 } // namespace
+
+QRect labelArrow(int x, int y, int w, int /*h*/)
+{
+    // A missing picture draws nothing: an empty rectangle.
+    return drawnPart(NamedPictures::whiteClear("SmallArr.bmp")).translated(x + w - ArrowRoom, y + 5);
+}
+
+QRect comboArrow(int w, int /*h*/)
+{
+    return drawnPart(NamedPictures::whiteClear("SmallArr2.bmp")).translated(w - 17, 6);
+}
 
 void PunchLabel(QImage& pic, int x, int y, int w, int h)
 {
     frameBox(pic, x, y, w, h);
     QPainter g(&pic);
-    g.drawImage(x + w - 14, y + 5, NamedPictures::whiteClear("SmallArr.bmp"));
+    g.drawImage(x + w - ArrowRoom, y + 5, NamedPictures::whiteClear("SmallArr.bmp"));
 }
 
 void PunchCaption(QImage& pic, int x, int y, int w, int h)

@@ -5,8 +5,17 @@
 // pop-up look behind name and model labels.
 
 #include <QImage>
+#include <QRect>
 
 namespace Graphics_Module {
+
+// A pick-list box keeps its last pixels clear for its arrow: a text laid over
+// the box is set in the rest.
+inline constexpr int ArrowRoom = 14;
+// What PunchLabel draws of the arrow of a box at (x, y, w, h).
+QRect labelArrow(int x, int y, int w, int h);
+// What the pop-up look of a w x h box draws of its arrow.
+QRect comboArrow(int w, int h);
 
 // Dark rounded box with a grey outline and the small arrow: a label that opens a list.
 void PunchLabel(QImage& pic, int x, int y, int w, int h);

@@ -38,12 +38,15 @@ Selector::Selector() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 
 Selector::ListShape Selector::shapeFor(int listTag)
 {
-    // The widths are those of the main window's value labels the list drops from.
+    // The widths are those of the main window's value labels the list drops
+    // from; the amp models' list is wider than its label: beside its scroll
+    // bar it holds "NEC RTD-INTENSE TREB FOR NECK PICKUP", 255 pixels in this
+    // system font.
     switch (listTag) {
     case 0:
         return {18, 158, 18 * RowHeight};
     case 11:
-        return {40, 260, 200};
+        return {40, 278, 200};
     default:
         return {};
     }

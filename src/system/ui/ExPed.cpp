@@ -5,6 +5,7 @@
 #include "panels/ParameterModule.h"
 #include "panels/ui/ExpClass.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "params/Captions.h"
 #include "params/PresetTables.h"
 #include "params/SystemTables.h"
@@ -90,10 +91,13 @@ void ExPed::Event_Open()
     m_backdrop = QImage(Width, Height + 36, QImage::Format_ARGB32_Premultiplied);
     m_backdrop.fill(Qt::black);
     Graphics_Module::PunchSkinSquare(m_backdrop);
+    QList<QRect> arrows;
     for (CapLabel* l : {m_tmpMLab[14], m_tmpMLab[15], m_tmpLab[27], m_tmpLab[28]}) {
         const QRect r = l->geometry();
         Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
     }
+    ListArrows::note(this, arrows);
     for (CapLabel* l : {m_tmpLab[25], m_tmpLab[26]}) {
         const QRect r = l->geometry();
         Graphics_Module::PunchCaption(m_backdrop, r.left(), r.top(), r.width(), r.height());

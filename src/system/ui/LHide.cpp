@@ -6,6 +6,7 @@
 #include "editor/ui/CapLabel.h"
 #include "editor/ui/MenuLMain.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "params/ParameterMap.h"
 #include "params/Tarq_Functions_3.h"
 #include "protocol/A____A.h"
@@ -70,10 +71,13 @@ void LHide::Event_Open()
     m_backdrop = QImage(Width, Height + 40, QImage::Format_ARGB32_Premultiplied);
     m_backdrop.fill(Qt::black);
     Graphics_Module::PunchSkinSquare(m_backdrop);
+    QList<QRect> arrows;
     for (int i : {20, 21, 22}) {
         const QRect r = m_values[i]->geometry();
         Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
     }
+    ListArrows::note(this, arrows);
     A____A::Lhide_Win = 1;
 }
 

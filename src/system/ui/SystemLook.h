@@ -5,6 +5,7 @@
 // focus coming back after a pop-up list.
 
 #include "editor/LMainLayout.h"
+#include "panels/ui/Graphics_Module.h"
 
 #include <QEvent>
 
@@ -15,9 +16,9 @@ namespace SystemLook {
 
 inline constexpr quint32 ValueColour = 0xFFFF80;
 inline constexpr quint32 CaptionColour = 0xFFFFFF;
-// A value box's list arrow stands in its last 14 pixels: the text is centred
-// in the rest.
-inline constexpr int ArrowRoom = 14;
+// A value box's list arrow stands in its last pixels: the text is centred in
+// the rest.
+inline constexpr int ArrowRoom = Graphics_Module::ArrowRoom;
 
 // A transparent label of the row's text, look and place, named "Name(index)".
 CapLabel* label(QWidget* parent, const LMainLayout::Control& c);

@@ -5,6 +5,7 @@
 #include "app/ui/QuitKey.h"
 #include "editor/ui/CapLabel.h"
 #include "panels/ui/Graphics_Module.h"
+#include "panels/ui/ListArrows.h"
 #include "protocol/A____A.h"
 #include "protocol/LMain_Module.h"
 #include "protocol/TARQ_MIDI_Module.h"
@@ -105,10 +106,13 @@ void SystemW::Event_Open()
         g.setPen(Qt::black);
         g.drawRect(0, 0, Width - 1, Height - 1);
     }
+    QList<QRect> arrows;
     for (int p : {9, 10, 11, 12, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 6, 16}) {
         const QRect r = m_values[p]->geometry();
         Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
     }
+    ListArrows::note(this, arrows);
     A____A::SystemW_Win = 1;
 }
 

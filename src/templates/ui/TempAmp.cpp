@@ -6,6 +6,7 @@
 #include "editor/ui/LMainPictures.h"
 #include "editor/ui/PicCanvas.h"
 #include "panels/ui/AmpClass.h"
+#include "panels/ui/ListArrows.h"
 #include "params/Tarq_Functions_3.h"
 #include "params/ui/Selector.h"
 #include "protocol/A____A.h"
@@ -91,6 +92,7 @@ TempAmp::TempAmp(QWidget* parent) : TemplWindow(frame(), parent)
     }
     m_model->onMouseDown = [this](int x, int y) { ParVVV_MouseDown(x, y); };
     m_boost->onMouseDown = [this](int x, int y) { BoostLab_MouseDown(x, y); };
+    ListArrows::keepLabelsClear(body(), m_amp);
     // The amp's on/off light is kept but never shown, as on the original layout.
     m_led = new PicCanvas(body());
     m_led->setGeometry(44, 23, 20, 11);

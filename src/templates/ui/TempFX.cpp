@@ -6,6 +6,7 @@
 #include "editor/ui/LMainPictures.h"
 #include "editor/ui/PicCanvas.h"
 #include "panels/ui/FXClass.h"
+#include "panels/ui/ListArrows.h"
 #include "params/Tarq_Functions_3.h"
 #include "params/ui/Selector.h"
 #include "protocol/A____A.h"
@@ -55,7 +56,7 @@ const std::vector<Control>& overPanel()
         {"StaticText9", -1, Kind::Label, 290, 4, 60, 14, "Variation", 11, false, Align::Center, 0xCCFF66},
         {"VarLab", -1, Kind::Label, 284, 22, 126, 16, "0", 11, false, Align::Center, 0xFFB062},
         {"StaticText1", -1, Kind::Label, 425, 4, 81, 14, "Effect Order", 11, false, Align::Left, White},
-        {"MFXLab", 9, Kind::Label, 422, 22, 120, 16, "0", 11, false, Align::Center, 0xFFB062},
+        {"MFXLab", 9, Kind::Label, 416, 22, 126, 16, "0", 11, false, Align::Center, 0xFFB062},
         {"StaticText11", -1, Kind::Label, 144, 41, 62, 14, "Freq/Key", 11, false, Align::Center, White},
         {"StaticText12", -1, Kind::Label, 12, 41, 57, 14, "Depth", 11, false, Align::Center, White},
         {"StaticText13", -1, Kind::Label, 80, 41, 57, 14, "FX-Dry", 11, false, Align::Center, White},
@@ -104,6 +105,7 @@ TempFX::TempFX(QWidget* parent) : TemplWindow(frame(), parent)
     m_type->onMouseDown = [this](int x, int y) { ParVVV_MouseDown(x, y); };
     m_var->onMouseDown = [this](int x, int y) { VarLab_MouseDown(x, y); };
     m_order->onMouseDown = [this](int x, int y) { MFXLab_MouseDown(x, y); };
+    ListArrows::keepLabelsClear(body(), m_fx);
     // The effect's on/off light is kept but never shown, as on the original layout.
     m_led = new PicCanvas(body());
     m_led->setGeometry(70, 23, 20, 11);

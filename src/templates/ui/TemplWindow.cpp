@@ -1,4 +1,5 @@
 #include "templates/ui/TemplWindow.h"
+#include "app/ui/ListLeftEdge.h"
 
 #include "app/App.h"
 #include "app/ui/OwnShortcuts.h"
@@ -103,11 +104,7 @@ void TemplWindow::buildList(const Frame& f)
     LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The name column is wider than the list: a click would scroll it to show
     // the cell's blank end. The list keeps its left edge in view.
-    QScrollBar* across = LbGrid->horizontalScrollBar();
-    connect(across, &QScrollBar::valueChanged, LbGrid, [across](int v) {
-        if (v != 0)
-            across->setValue(0);
-    });
+    ListLeftEdge::keep(LbGrid);
     LbGrid->setWordWrap(false);
     LbGrid->setFont(UiFont::system(12));
     registerControl(LbGrid, "LbGrid", -1);
