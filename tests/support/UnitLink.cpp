@@ -43,6 +43,7 @@ UnitLink::UnitLink(SimUnit& unit)
     f.close();
     MidiClientMBS::setNameTag(JackEnv::uniqueName("-u"));
     Midi_OSX_Module::Initialize_Midi_OSX();
+    m_opened = true;
     m_ok = Midi_Module::MIDI_IN_NUMBER >= 0 && Midi_Module::MIDI_OUT_NUMBER >= 0 && unit.waitLinked()
            && unit.waitSettled();
     unit.clearTraffic();
@@ -50,9 +51,11 @@ UnitLink::UnitLink(SimUnit& unit)
 
 UnitLink::~UnitLink()
 {
-    Midi_OSX_Module::KillMidi_OSX();
-    MidiClientMBS::setNameTag({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_opened) {
+        Midi_OSX_Module::KillMidi_OSX();
+        MidiClientMBS::setNameTag({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     App::Pref_Path = m_prefPath;
     Midi_Module::MIDI_IN_NUMBER = m_inNumber;
     Midi_Module::MIDI_OUT_NUMBER = m_outNumber;

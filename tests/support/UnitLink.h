@@ -44,6 +44,7 @@ public:
 
 private:
     SimUnit& m_unit;
+    bool m_opened = false;
     bool m_ok = false;
     std::unique_ptr<QTemporaryDir> m_prefs;
     QString m_prefPath;
