@@ -3,10 +3,10 @@
 // slot, which the list and the bank file at quit then hold.
 #include "BankWindowFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "app/App.h"
 #include "bank/L_File_load.h"
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -28,20 +29,11 @@ namespace {
 
 class BankSimUnit : public BankWindowFixture {
 protected:
-    void TearDown() override
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
+    // Waits until the editor's preset edit buffer holds the data.
+    static bool editorShows(const QByteArray& packed)
     {
-        Midi_Module::setSendBackend({});
-        BankWindowFixture::TearDown();
-    }
-
-    // Hands the next preset edit dump the editor hears to the dispatcher.
-    static bool deliverPresetDump(JackPeer& peer) { return UnitLink::deliverNext(peer, 0x0B); }
-
-    static bool unitSlotHolds(const SimUnit& unit, int slot, const QByteArray& packed)
-    {
-        for (int i = 0; i < 50 && unit.preset(slot) != packed; ++i)
-            unit.waitReceived(unit.received().size() + 1, 100ms);
-        return unit.preset(slot) == packed;
+        return pumpUntil([&] { return A____A::TARQ_PED && A____A::TARQ_PED->Data == packed; });
     }
 };
 
@@ -52,11 +44,8 @@ TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
     App::Pref_Path = prefs.path() + "/";
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxBankEditor"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    peer.clear();
-    UnitLink::routeSends(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     const QByteArray unit42 = packedPreset(142);
     unit.setPreset(42, unit42);
@@ -64,7 +53,7 @@ TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
     // Click the preset name, pick row 42: the editor shows the unit's preset 42.
     PstBn* w = PstBn::instance();
     w->select(42);
-    ASSERT_TRUE(deliverPresetDump(peer));
+    ASSERT_TRUE(editorShows(unit42));
     EXPECT_EQ(unit.selectedPreset(), 42);
     EXPECT_EQ(A____A::Cur_PST, 42);
     EXPECT_EQ(A____A::TARQ_PED->Data, unit42);
@@ -73,22 +62,23 @@ TEST_F(BankSimUnit, PickAPresetThenWriteItToAnotherSlot)
 
     // Write Preset, row 150, name "My Lead", OK.
     Menus_Module::Lmenu_mnuWritePreset();
-    ASSERT_TRUE(deliverPresetDump(peer));
+    ASSERT_TRUE(pumpUntil([] { return WriteSnd::existing() && WriteSnd::existing()->isVisible(); }));
     WriteSnd* ws = WriteSnd::existing();
     ASSERT_NE(ws, nullptr);
     EXPECT_EQ(ws->List1->currentRow(), 42);
     ws->List1->setCurrentRow(150);
     ws->RenTxT->setText("My Lead");
     ws->oks_Action();
-    EXPECT_TRUE(unitSlotHolds(unit, 150, unit42));
+    EXPECT_TRUE(pumpUntil([&] { return unit.preset(150) == unit42; }));
     EXPECT_EQ(unit.selectedPreset(), 150);
     EXPECT_EQ(w->rowText(150, 1), "My Lead");
     EXPECT_EQ(A____A::WRTYPE, 0);
 
     // The unit now plays slot 150: a later edit-buffer answer (preset sensing,
     // a capture) keeps the written name.
+    const auto before = A____A::TARQ_PED;
     Menus_Module::Lmenu_mnuRecC_Click();
-    ASSERT_TRUE(deliverPresetDump(peer));
+    ASSERT_TRUE(pumpUntil([&] { return A____A::TARQ_PED != before; }));
     EXPECT_EQ(A____A::TARQ_PRG[150]->Name, "My Lead");
     EXPECT_EQ(A____A::TARQ_PED->Name, "My Lead");
 

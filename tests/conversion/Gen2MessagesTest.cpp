@@ -114,7 +114,8 @@ TEST_F(Gen2Messages, ReceiveTakesOnlyWhatItAskedFor)
     EXPECT_EQ(V2V3Module::SaveV2Str, p81 + char(0xF7));
     EXPECT_EQ(rec.stat, "Receiving V2 User Bank Preset: 1");
     EXPECT_EQ(rec.pbar, 1);
-    EXPECT_EQ(rec.asked.back(), std::make_tuple(5, 1, 0));
+    // The next request goes through the window's timer, which paces it.
+    EXPECT_EQ(rec.asked, (std::vector<std::tuple<int, int, int>>{{5, 1, 0}}));
     TARQ_MIDI_Module::MidiExclRec(v2Message(2, v2Preset(1)) + char(0)); // 83 bytes
     EXPECT_EQ(A____A::Rec_PST, 1);
     rec.answer = false; // not the answer the window waits for

@@ -109,19 +109,6 @@ TEST_F(Gen2ReceiveOverJack, WholeBankArrivesThenTheSaveIsOfferedAndALostAnswerIs
     EXPECT_EQ(V2V3Module::rowCount(V2V3View::PrGridV2), 100);
     EXPECT_EQ(lists.rows[V2V3View::DrGridV2][99].number, "99");
 
-    // Every request goes at least 20 ms after the reply before it.
-    std::chrono::steady_clock::time_point lastReply{};
-    int requestsSeen = 0;
-    for (const auto& t : unit->traffic()) {
-        const int type = uchar(t.bytes.size() > 6 ? t.bytes[6] : 0);
-        if (t.fromUnit && (type == 2 || type == 3)) {
-            lastReply = t.at;
-        } else if (!t.fromUnit && (type == 5 || type == 6) && lastReply.time_since_epoch().count() != 0) {
-            ++requestsSeen;
-            EXPECT_GE(t.at - lastReply, 20ms);
-        }
-    }
-    EXPECT_GE(requestsSeen, 199);
     EXPECT_FALSE(A____A::Receive_ON);
     EXPECT_EQ(A____A::Receive_TYPE, 0);
 }

@@ -1,16 +1,16 @@
 // Sending library entries to the simulated unit and capturing its current
-// preset and drum beat, over JACK: the editor's messages reach the unit
-// through a peer port and the unit's dumps come back through the dispatcher.
+// preset and drum beat, over JACK on the editor's own ports: its messages
+// reach the unit through its output, and the unit's dumps come back through
+// its input and the dispatcher.
 #include "LibraryWindowFixture.h"
 
 #include "../app/FakeTickClock.h"
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "midi/Midi_Module.h"
-#include "protocol/MidiOut.h"
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_Code_Module.h"
 #include "protocol/TARQ_MIDI_Module.h"
@@ -18,6 +18,7 @@
 #include <QCheckBox>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -65,47 +66,18 @@ protected:
             A____A::TARQ_SEQ[s] = d;
         }
     }
-    void TearDown() override
-    {
-        Midi_Module::setSendBackend({});
-        LibraryWindowFixture::TearDown();
-    }
 
-    // The editor's messages go to the unit; each is kept.
-    void sendThrough(JackPeer& peer)
-    {
-        UnitLink::routeSends(peer, [this](const QByteArray& m) { sent.push_back(m); });
-    }
-    // Hands what the unit says to the dispatcher until done() or the unit
-    // has been quiet for a while.
-    template <typename Done> bool pump(JackPeer& peer, Done done, int quietRounds = 10)
-    {
-        int quiet = 0;
-        while (!done() && quiet < quietRounds) {
-            const auto got = peer.received();
-            if (cursor < got.size()) {
-                for (; cursor < got.size(); ++cursor)
-                    if (Sysex::byteAt(got[cursor], 1) != 0x7E)
-                        TARQ_MIDI_Module::MidiExclRec(got[cursor]);
-                quiet = 0;
-            } else {
-                peer.waitReceived(got.size() + 1, 100ms);
-                ++quiet;
-            }
-        }
-        return done();
-    }
-    // The types of the messages the editor sent, from `from` on.
-    std::vector<int> sentTypes(size_t from = 0) const
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
+
+    // The types of the messages the unit heard from the editor, from `from` on.
+    static std::vector<int> heardTypes(const UnitLink& link, size_t from = 0)
     {
         std::vector<int> t;
-        for (size_t i = from; i < sent.size(); ++i)
-            t.push_back(Sysex::byteAt(sent[i], 6));
+        const auto heard = link.heard();
+        for (size_t i = from; i < heard.size(); ++i)
+            t.push_back(Sysex::byteAt(heard[i], 6));
         return t;
     }
-
-    std::vector<QByteArray> sent;
-    size_t cursor = 0;
 };
 
 TEST_F(LibrarySimUnit, AddCurrentTakesTheUnitsEditBuffersOnce)
@@ -113,11 +85,8 @@ TEST_F(LibrarySimUnit, AddCurrentTakesTheUnitsEditBuffersOnce)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxLibrary"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    cursor = peer.received().size();
-    sendThrough(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     // The unit holds user preset 12 and drum beat 7: the entry takes their names.
     unit.setEditPreset(packedPreset(12));
@@ -130,8 +99,10 @@ TEST_F(LibrarySimUnit, AddCurrentTakesTheUnitsEditBuffersOnce)
 
     win->BevelBA->click();
     win->BevelBA->click(); // a second press before the answer
-    ASSERT_TRUE(pump(peer, [] { return Tarq_Lib_Module::LIB_SIZE[4] >= 3; }));
-    pump(peer, [] { return false; }, 5); // the second press's answers too
+    // Each press asks for the preset, whose answer asks for the drum beat:
+    // two of each come back, and the editor takes them all in.
+    ASSERT_TRUE(pumpUntil([&] { return link.answers(0x0B) == 2 && link.answers(0x0D) == 2; }));
+    ASSERT_TRUE(link.settled());
     ASSERT_EQ(Tarq_Lib_Module::LIB_SIZE[4], 3) << "two presses add one entry";
     const Tarq_ProgPtr e = Tarq_Lib_Module::TARQ_LIB[4][2];
     EXPECT_EQ(e->Data, packedPreset(12));
@@ -140,7 +111,7 @@ TEST_F(LibrarySimUnit, AddCurrentTakesTheUnitsEditBuffersOnce)
     EXPECT_EQ(e->NameDr, "Bank drum 7");
     EXPECT_EQ(win->model->rowCount(), 3);
     EXPECT_FALSE(A____A::ADD_TO_LIB_ON);
-    EXPECT_EQ(sentTypes().front(), 0x0A);
+    EXPECT_EQ(heardTypes(link), (std::vector<int>{0x0A, 0x0A, 0x0C, 0x0C}));
 }
 
 TEST_F(LibrarySimUnit, AnUnansweredAddCurrentExpires)
@@ -149,17 +120,15 @@ TEST_F(LibrarySimUnit, AnUnansweredAddCurrentExpires)
     FakeTickClock clock;
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxLibrary"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    cursor = peer.received().size();
-    sendThrough(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
     open();
     win->CatN_MouseDown(0);
 
     unit.setFault(SimUnit::Fault::DropAnswers);
     win->BevelBA->click();
-    pump(peer, [] { return false; }, 5);
+    ASSERT_TRUE(pumpUntil([&] { return !link.heard().empty(); }));
+    ASSERT_TRUE(link.settled());
     EXPECT_EQ(Tarq_Lib_Module::LIB_SIZE[0], 0);
     EXPECT_TRUE(A____A::ADD_TO_LIB_ON);
     clock.advance(2000);
@@ -167,10 +136,11 @@ TEST_F(LibrarySimUnit, AnUnansweredAddCurrentExpires)
 
     // A drum-beat dump after the expiry adds nothing.
     unit.setFault(SimUnit::Fault::None);
+    unit.setEditDrum(packedDrum(3));
     TARQ_MIDI_Module::Dump_Reqest(12, 0);
-    pump(peer, [] { return false; }, 5);
+    ASSERT_TRUE(pumpUntil([] { return A____A::TARQ_SED && A____A::TARQ_SED->Data == packedDrum(3); }))
+        << "the dump did arrive";
     EXPECT_EQ(Tarq_Lib_Module::LIB_SIZE[0], 0);
-    EXPECT_TRUE(A____A::TARQ_SED && !A____A::TARQ_SED->Data.isEmpty()) << "the dump did arrive";
 }
 
 TEST_F(LibrarySimUnit, AutoSendLoadsTheSelectedEntryByMode)
@@ -178,11 +148,8 @@ TEST_F(LibrarySimUnit, AutoSendLoadsTheSelectedEntryByMode)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxLibrary"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    cursor = peer.received().size();
-    sendThrough(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     unit.setEditPreset(packedPreset(90));
     unit.setEditDrum(packedDrum(91));
@@ -209,23 +176,31 @@ TEST_F(LibrarySimUnit, AutoSendLoadsTheSelectedEntryByMode)
         {2, 1, {}, "", "", ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " row " << c.row);
         unit.setEditPreset(packedPreset(90));
         unit.setEditDrum(packedDrum(91));
         win->LbGrid->clearSelection();
         win->BevelBS_Action(c.mode);
-        const size_t from = sent.size();
+        mainView.drumName.clear();
+        const size_t from = link.heard().size();
         select({c.row});
-        // The unit's answers go through the dispatcher as they come.
-        pump(peer, [] { return false; }, 5);
-        EXPECT_EQ(sentTypes(from), c.types) << "mode " << c.mode << " row " << c.row;
-        EXPECT_EQ(unit.editPreset(), c.preset.isEmpty() ? packedPreset(90) : c.preset) << c.mode << c.row;
-        EXPECT_EQ(unit.editDrum(), c.drum.isEmpty() ? packedDrum(91) : c.drum) << c.mode << c.row;
+        // The unit's answers come back through the editor's input as they
+        // come; wait for all the sends they cause, then for anything more.
+        ASSERT_TRUE(pumpUntil([&] {
+            return heardTypes(link, from).size() >= c.types.size()
+                   && (c.drumName.isEmpty() || mainView.drumName == c.drumName);
+        })) << "heard " << testing::PrintToString(heardTypes(link, from)) << ", drum name "
+            << mainView.drumName.toStdString();
+        ASSERT_TRUE(link.settled());
+        EXPECT_EQ(heardTypes(link, from), c.types);
+        EXPECT_EQ(unit.editPreset(), c.preset.isEmpty() ? packedPreset(90) : c.preset);
+        EXPECT_EQ(unit.editDrum(), c.drum.isEmpty() ? packedDrum(91) : c.drum);
         if (!c.drumName.isEmpty()) {
-            EXPECT_EQ(mainView.drumName, c.drumName) << c.mode << c.row;
-            EXPECT_EQ(A____A::TARQ_SED->Data, c.drum) << c.mode << c.row;
+            EXPECT_EQ(mainView.drumName, c.drumName);
+            EXPECT_EQ(A____A::TARQ_SED->Data, c.drum);
         }
         if (c.mode == 2 && !c.types.empty()) {
-            EXPECT_EQ(hexOf(sent[from]), hexOf(QByteArray::fromHex("F000013703010102010102F7")));
+            EXPECT_EQ(hexOf(link.heard()[from]), hexOf(QByteArray::fromHex("F000013703010102010102F7")));
         }
     }
 }

@@ -1,84 +1,23 @@
 // The simulated unit answers the start-up requests over JACK; what comes back
-// goes through the receive dispatcher into the shared state.
+// goes through the editor's own input port and the receive dispatcher into
+// the shared state.
 #include "ProtocolFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "protocol/TARQ_MIDI_Module.h"
 
-namespace {
+#include <chrono>
+#include <functional>
 
-QByteArray packSystem(const QByteArray& values46)
-{
-    QByteArray packed;
-    for (int g = 0; g < 46; g += 7) {
-        const int len = qMin(7, 46 - g);
-        int flag = 0;
-        for (int k = 0; k < len; ++k)
-            if (uchar(values46[g + k]) & 0x80)
-                flag |= 1 << k;
-        packed += char(flag);
-        for (int k = 0; k < len; ++k)
-            packed += char(values46[g + k] & 0x7F);
-    }
-    return packed;
-}
-
-} // namespace
+using namespace std::chrono_literals;
 
 class DumpEndToEnd : public ProtocolFixture {
 protected:
-    void TearDown() override
-    {
-        Midi_Module::setSendBackend({});
-        ProtocolFixture::TearDown();
-    }
-
-    // The editor's sends go out through the peer, and are kept for checking.
-    void sendThrough(JackPeer& peer)
-    {
-        Midi_Module::setSendBackend({[this, &peer](bool, const QByteArray& m) {
-                                         editorSent.push_back(m);
-                                         peer.send(m);
-                                     },
-                                     {}});
-    }
-
-    // One identity exchange: the connection carries both ways.
-    static bool settle(JackPeer& peer)
-    {
-        peer.send(QByteArray::fromHex("F07E7F0601F7"));
-        return peer.waitReceived(1);
-    }
-
-    // The next generation-3 message of the given type the peer has heard,
-    // past `cursor`; "" when none comes.
-    static QByteArray awaitType(JackPeer& peer, int type, size_t& cursor)
-    {
-        for (int tries = 0; tries < 50; ++tries) {
-            const auto got = peer.received();
-            for (; cursor < got.size(); ++cursor) {
-                const QByteArray& m = got[cursor];
-                if (Sysex::byteAt(m, 1) != 0x7E && Sysex::byteAt(m, 6) == type)
-                    return got[cursor++];
-            }
-            peer.waitReceived(got.size() + 1, std::chrono::milliseconds(100));
-        }
-        return {};
-    }
-
-    static std::vector<QByteArray> withoutIdentity(const std::vector<QByteArray>& msgs)
-    {
-        std::vector<QByteArray> out;
-        for (const auto& m : msgs)
-            if (Sysex::byteAt(m, 1) != 0x7E)
-                out.push_back(m);
-        return out;
-    }
-
-    std::vector<QByteArray> editorSent;
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
 };
 
 TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
@@ -94,28 +33,17 @@ TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
     sys[5] = 0;
     sys[8] = 0;  // system tempo
     sys[2] = 140;
-    unit.setSystem(packSystem(sys));
+    unit.setSystemValues(sys);
     unit.setEditPreset(packedPreset(500));
     unit.setEditDrum(packedDrum(501));
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
-    JackPeer editor("VxEditorSide");
-    ASSERT_TRUE(editor.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(editor));
-    sendThrough(editor);
-
-    size_t cursor = 0;
     TARQ_MIDI_Module::Dump_Reqest(14, 0);
     TARQ_MIDI_Module::Dump_Reqest(10, 0);
-    const QByteArray sysDump = awaitType(editor, 0x0F, cursor);
-    ASSERT_EQ(sysDump.size(), 61);
-    TARQ_MIDI_Module::MidiExclRec(sysDump);
-    const QByteArray presetDump = awaitType(editor, 0x0B, cursor);
-    ASSERT_EQ(presetDump.size(), 82);
-    TARQ_MIDI_Module::MidiExclRec(presetDump);
-    // The preset edit dump asked for the drum-beat edit buffer in turn.
-    const QByteArray drumDump = awaitType(editor, 0x0D, cursor);
-    ASSERT_EQ(drumDump.size(), 59);
-    TARQ_MIDI_Module::MidiExclRec(drumDump);
+    // The preset edit dump asks for the drum-beat edit buffer in turn.
+    ASSERT_TRUE(pumpUntil([] { return A____A::TARQ_SED && A____A::TARQ_SED->Data == packedDrum(501); }));
+    ASSERT_TRUE(link.settled());
 
     for (int i = 0; i < 46; ++i)
         EXPECT_EQ(A____A::GMVal[i], uchar(sys[i])) << "system parameter " << i;
@@ -132,10 +60,9 @@ TEST_F(DumpEndToEnd, SystemSettingsAndEditBuffersArrive)
     EXPECT_EQ(main.curBNo, "034");
     EXPECT_FALSE(A____A::GONOT);
 
-    ASSERT_EQ(editorSent.size(), 3u) << "nothing is sent back while dumps are shown";
-    EXPECT_EQ(hex(editorSent[2]), hex(QByteArray::fromHex("F000013703010CF7")));
-    ASSERT_TRUE(unit.waitReceived(editorSent.size() + 1));
-    EXPECT_EQ(withoutIdentity(unit.received()).size(), 3u);
+    const auto heard = link.heard();
+    ASSERT_EQ(heard.size(), 3u) << "nothing is sent back while dumps are shown";
+    EXPECT_EQ(hex(heard[2]), hex(QByteArray::fromHex("F000013703010CF7")));
 }
 
 TEST_F(DumpEndToEnd, CorruptedAnswersAreIgnored)
@@ -143,25 +70,24 @@ TEST_F(DumpEndToEnd, CorruptedAnswersAreIgnored)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer editor("VxEditorSide");
-    ASSERT_TRUE(editor.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(settle(editor));
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
     unit.setFault(SimUnit::Fault::CorruptAnswers);
-    sendThrough(editor);
 
     A____A::GMVal.fill(7);
     const auto ped = A____A::TARQ_PED;
-    size_t cursor = 0;
     TARQ_MIDI_Module::Dump_Reqest(14, 0);
     TARQ_MIDI_Module::Dump_Reqest(10, 0);
-    const QByteArray sysDump = awaitType(editor, 0x0F, cursor);
-    const QByteArray presetDump = awaitType(editor, 0x0B, cursor);
-    ASSERT_FALSE(sysDump.isEmpty());
-    ASSERT_FALSE(presetDump.isEmpty());
-    TARQ_MIDI_Module::MidiExclRec(sysDump);
-    TARQ_MIDI_Module::MidiExclRec(presetDump);
+    // The unit sends both broken answers and the editor takes them in.
+    ASSERT_TRUE(pumpUntil([&] { return unit.traffic().size() >= 4; }));
+    ASSERT_TRUE(link.settled());
     for (int i = 0; i < 46; ++i)
         EXPECT_EQ(A____A::GMVal[i], 7);
     EXPECT_EQ(A____A::TARQ_PED, ped);
-    EXPECT_EQ(editorSent.size(), 2u) << "a broken preset dump asks for nothing";
+    EXPECT_EQ(link.heard().size(), 2u) << "a broken preset dump asks for nothing";
+
+    // A sound answer behind them is shown: the input did carry them.
+    unit.setFault(SimUnit::Fault::None);
+    TARQ_MIDI_Module::Dump_Reqest(10, 0);
+    EXPECT_TRUE(pumpUntil([&] { return A____A::TARQ_PED != ped; }));
 }

@@ -1,5 +1,5 @@
-// A request leaves through a real RtMidi port on the JACK server; the
-// simulated unit's dump comes back byte for byte.
+// The simulated unit itself: a request from a plain JACK client gets the
+// unit's dump back byte for byte (the editor's own ports are not involved).
 #include "support/JackEnv.h"
 #include "support/JackPeer.h"
 #include "support/SendRecorder.h"

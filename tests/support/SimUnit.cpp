@@ -457,6 +457,7 @@ QByteArray SimUnit::drum(int slot) const { SIM_LOCKED_GET(m_drums.at(slot)); }
 void SimUnit::setEditPreset(const QByteArray& p) { std::lock_guard l(m_mutex); m_editPreset = p; }
 void SimUnit::setEditDrum(const QByteArray& d) { std::lock_guard l(m_mutex); m_editDrum = d; }
 void SimUnit::setSystem(const QByteArray& s) { std::lock_guard l(m_mutex); m_system = s; }
+void SimUnit::setSystemValues(const QByteArray& v) { setSystem(packSystem(v)); }
 QByteArray SimUnit::editPreset() const { SIM_LOCKED_GET(m_editPreset); }
 QByteArray SimUnit::editDrum() const { SIM_LOCKED_GET(m_editDrum); }
 QByteArray SimUnit::system() const { SIM_LOCKED_GET(m_system); }

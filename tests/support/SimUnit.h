@@ -49,6 +49,7 @@ public:
     void setEditPreset(const QByteArray& packed74);
     void setEditDrum(const QByteArray& packed51);
     void setSystem(const QByteArray& packed53);
+    void setSystemValues(const QByteArray& values46);
     QByteArray editPreset() const;
     QByteArray editDrum() const;
     QByteArray system() const;

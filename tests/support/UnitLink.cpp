@@ -1,98 +1,91 @@
 #include "support/UnitLink.h"
 
-#include "protocol/MidiOut.h"
+#include "support/JackEnv.h"
+#include "support/SimUnit.h"
+
+#include "app/App.h"
+#include "midi/Midi_OSX_Module.h"
+#include "platform/MidiClientMBS.h"
 #include "protocol/Sysex.h"
-#include "protocol/TARQ_MIDI_Module.h"
 
-#include <chrono>
+#include <QCoreApplication>
+#include <QFile>
 
-using namespace std::chrono_literals;
-
-namespace UnitLink {
-
-namespace {
-
-constexpr int Tries = 50;
-constexpr auto Round = 100ms;
-
-// Identity replies (7E) are the settling's, not the unit's dumps.
-bool isDump(const QByteArray& m)
+UnitLink::UnitLink(SimUnit& unit)
+    : m_unit(unit)
+    , m_prefPath(App::Pref_Path)
+    , m_inNumber(Midi_Module::MIDI_IN_NUMBER)
+    , m_outNumber(Midi_Module::MIDI_OUT_NUMBER)
+    , m_kbdNumber(Midi_Module::MIDI_KBD_NUMBER)
+    , m_inString(Midi_Module::MIDI_IN_STRING)
+    , m_outString(Midi_Module::MIDI_OUT_STRING)
+    , m_kbdString(Midi_Module::MIDI_KBD_STRING)
+    , m_clockOn(Midi_Module::ClockOn)
+    , m_realTmCnt(Midi_Module::RealTmCnt)
+    , m_vsysexOn(Midi_Module::VsysexOn)
 {
-    return Sysex::byteAt(m, 1) != 0x7E;
-}
-
-} // namespace
-
-void routeSends(JackPeer& peer, std::function<void(const QByteArray&)> onSend)
-{
-    Midi_Module::setSendBackend({[&peer, onSend = std::move(onSend)](bool, const QByteArray& m) {
-                                     if (onSend)
-                                         onSend(m);
-                                     peer.send(m);
-                                 },
-                                 {}});
-}
-
-void unroute()
-{
-    Midi_Module::setSendBackend({});
-}
-
-bool settle(JackPeer& peer)
-{
-    for (int i = 0; i < Tries; ++i) {
-        peer.send(QByteArray::fromHex("F07E7F0601F7"));
-        if (peer.waitReceived(1, Round))
-            return true;
+    if (!unit.ok())
+        return;
+    // The port file goes where the program keeps it, never into the working folder.
+    if (App::Pref_Path.isEmpty()) {
+        m_prefs = std::make_unique<QTemporaryDir>();
+        if (!m_prefs->isValid())
+            return;
+        App::Pref_Path = m_prefs->path() + "/";
     }
-    return false;
+    QFile f(App::Pref_Path + "glsvx2m.ini");
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    // Input, output and controller as saved by the "Midi Setup" window; clock
+    // off, real-time counter on, virtual SysEx copy off.
+    f.write("5\n5\n5\n" + unit.outputPortName().toLatin1() + "\n\n" + unit.inputPortName().toLatin1()
+            + "\noff\non\noff\n");
+    f.close();
+    MidiClientMBS::setNameTag(JackEnv::uniqueName("-u"));
+    Midi_OSX_Module::Initialize_Midi_OSX();
+    m_opened = true;
+    m_ok = Midi_Module::MIDI_IN_NUMBER >= 0 && Midi_Module::MIDI_OUT_NUMBER >= 0 && unit.waitLinked()
+           && unit.waitSettled();
+    unit.clearTraffic();
 }
 
-bool deliverNext(JackPeer& peer, int type)
+UnitLink::~UnitLink()
 {
-    for (int tries = 0; tries < Tries; ++tries) {
-        for (const QByteArray& m : peer.received())
-            if (isDump(m) && Sysex::byteAt(m, 6) == type) {
-                peer.clear();
-                TARQ_MIDI_Module::MidiExclRec(m);
-                return true;
-            }
-        peer.waitReceived(peer.received().size() + 1, Round);
+    if (m_opened) {
+        Midi_OSX_Module::KillMidi_OSX();
+        MidiClientMBS::setNameTag({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return false;
+    App::Pref_Path = m_prefPath;
+    Midi_Module::MIDI_IN_NUMBER = m_inNumber;
+    Midi_Module::MIDI_OUT_NUMBER = m_outNumber;
+    Midi_Module::MIDI_KBD_NUMBER = m_kbdNumber;
+    Midi_Module::MIDI_IN_STRING = m_inString;
+    Midi_Module::MIDI_OUT_STRING = m_outString;
+    Midi_Module::MIDI_KBD_STRING = m_kbdString;
+    Midi_Module::ClockOn = m_clockOn;
+    Midi_Module::RealTmCnt = m_realTmCnt;
+    Midi_Module::VsysexOn = m_vsysexOn;
 }
 
-int deliverAll(JackPeer& peer, int type, int n)
+bool UnitLink::settled() const
 {
-    int handed = 0;
-    const auto sweep = [&] {
-        for (const QByteArray& m : peer.received())
-            if (isDump(m) && Sysex::byteAt(m, 6) == type) {
-                TARQ_MIDI_Module::MidiExclRec(m);
-                ++handed;
-            }
-        peer.clear();
-    };
-    for (int tries = 0; tries < Tries && handed < n; ++tries) {
-        peer.waitReceived(peer.received().size() + 1, Round);
-        sweep();
-    }
-    sweep();
-    return handed;
+    return m_unit.waitSettled();
 }
 
-bool deliverUntil(JackPeer& peer, const std::function<bool()>& done)
+std::vector<QByteArray> UnitLink::heard() const
 {
-    for (int tries = 0; tries < Tries && !done(); ++tries) {
-        const auto got = peer.received();
-        peer.clear();
-        for (const QByteArray& m : got)
-            if (isDump(m))
-                TARQ_MIDI_Module::MidiExclRec(m);
-        if (!done())
-            peer.waitReceived(1, Round);
-    }
-    return done();
+    std::vector<QByteArray> out;
+    for (const QByteArray& m : m_unit.received())
+        if (Sysex::byteAt(m, 1) != 0x7E)
+            out.push_back(m);
+    return out;
 }
 
-} // namespace UnitLink
+int UnitLink::answers(int type) const
+{
+    int n = 0;
+    for (const SimUnit::Traffic& t : m_unit.traffic())
+        n += t.fromUnit && Sysex::byteAt(t.bytes, 1) != 0x7E && Sysex::byteAt(t.bytes, 6) == type;
+    return n;
+}

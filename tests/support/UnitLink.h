@@ -1,36 +1,55 @@
 #pragma once
 
-// The editor talking to the simulated unit through a JackPeer: the editor's
-// sends leave through the peer, and the test hands what the peer hears to the
-// receive dispatcher, as the MIDI input would.
+// The editor's own MIDI ports on the JACK server, linked to a simulated unit
+// as a person links them in the program: the editor's sends leave through
+// its output port, and the unit's answers come back through its input port,
+// the ring buffer and its drain on the GUI thread into the SysEx filter and
+// the receive dispatcher. Nothing reaches the dispatcher unless the program's
+// event loop runs (EventPump::until, settled()).
 
-#include "support/JackPeer.h"
+#include "midi/Midi_ModuleState.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 
-#include <functional>
+#include <memory>
+#include <vector>
 
-namespace UnitLink {
+class SimUnit;
 
-// The editor's sends go out through the peer; onSend, if given, sees each
-// one first. unroute() gives the sends back to no one.
-void routeSends(JackPeer& peer, std::function<void(const QByteArray&)> onSend = {});
-void unroute();
+class UnitLink {
+public:
+    // Opens the editor's ports on the unit's, through the port file in
+    // App::Pref_Path (a folder of its own while that is unset).
+    explicit UnitLink(SimUnit& unit);
+    ~UnitLink();
+    UnitLink(const UnitLink&) = delete;
+    UnitLink& operator=(const UnitLink&) = delete;
 
-// A fresh JACK connection may swallow its first messages: asks for the
-// unit's identity until it answers once.
-bool settle(JackPeer& peer);
+    // Both ports are open and the server carries data across them, with
+    // nothing from before on its way.
+    bool ok() const { return m_ok; }
 
-// Waits for the next dump of the given type (byte 6) and hands it to the
-// dispatcher; what came before it is dropped.
-bool deliverNext(JackPeer& peer, int type);
+    // Runs the event loop until the traffic has come to rest: the unit has
+    // answered all it heard, the editor has taken in all the unit sent, and
+    // what that made the editor send has been answered too. It counts server
+    // cycles, not quiet time, so a slow machine does not cut it short.
+    bool settled() const;
 
-// Hands every dump of the given type the peer hears to the dispatcher,
-// waiting for the first n; the count handed.
-int deliverAll(JackPeer& peer, int type, int n);
+    // What the unit heard from the editor, identity requests left out.
+    std::vector<QByteArray> heard() const;
+    // How many messages of this type (byte 6) the unit has sent the editor.
+    int answers(int type) const;
 
-// Hands everything the peer hears to the dispatcher, in order, until done()
-// holds or nothing more comes.
-bool deliverUntil(JackPeer& peer, const std::function<bool()>& done);
-
-} // namespace UnitLink
+private:
+    SimUnit& m_unit;
+    bool m_opened = false;
+    bool m_ok = false;
+    std::unique_ptr<QTemporaryDir> m_prefs;
+    QString m_prefPath;
+    // The port choice and options the port file set, put back afterwards.
+    int m_inNumber, m_outNumber, m_kbdNumber;
+    QByteArray m_inString, m_outString, m_kbdString;
+    bool m_clockOn, m_realTmCnt, m_vsysexOn;
+};

@@ -1,38 +1,25 @@
-// The system settings window against the simulated unit over JACK: its
-// request brings the unit's settings into all twenty labels, and a choice
-// made in the window is in the unit's next answer.
+// The system settings window against the simulated unit over JACK, on the
+// editor's own ports: its request brings the unit's settings into all twenty
+// labels, and a choice made in the window is in the unit's next answer.
 #include "SystemWindowFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
 #include "system/SystemRules.h"
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
 class SystemSimUnit : public SystemWindowFixture {
 protected:
-    void TearDown() override
-    {
-        Midi_Module::setSendBackend({});
-        SystemWindowFixture::TearDown();
-    }
-
-    void connect(JackPeer& peer)
-    {
-        UnitLink::routeSends(peer, [this](const QByteArray&) { ++editorSent; });
-    }
-
-    // Hands the next system dump the peer hears to the receive dispatcher.
-    static bool deliverSystemDump(JackPeer& peer) { return UnitLink::deliverNext(peer, 0x0F); }
-
-    int editorSent = 0;
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
 };
 
 TEST_F(SystemSimUnit, TheUnitsAnswerFillsEveryLabelAndAChoiceComesBack)
@@ -40,31 +27,35 @@ TEST_F(SystemSimUnit, TheUnitsAnswerFillsEveryLabelAndAChoiceComesBack)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxSystemEditor"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    peer.clear();
-    connect(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
-    for (int p : SystemRules::editedParameters())
+    // Every setting the window shows differs from the editor's.
+    QByteArray settings(46, '\0');
+    for (int p : SystemRules::editedParameters()) {
+        settings[p] = char(SystemRules::systemMax(p));
         A____A::GMVal[size_t(p)] = 0;
+    }
+    unit.setSystemValues(settings);
     Menus_Module::Lmenu_mnuSystem();
     SystemW* s = systemW();
     ASSERT_TRUE(s);
     activate(s);
-    ASSERT_TRUE(deliverSystemDump(peer));
-    const QByteArray values = unit.systemValues();
-    ASSERT_EQ(values.size(), 46);
+    ASSERT_TRUE(pumpUntil([&] { return link.answers(0x0F) == 1; }));
+    ASSERT_TRUE(link.settled());
     for (int p : SystemRules::editedParameters()) {
-        EXPECT_EQ(A____A::GMVal[size_t(p)], uchar(values[p])) << p;
-        EXPECT_EQ(s->TmpMLab(p)->text(), QString::fromLatin1(SystemRules::systemText(p, uchar(values[p])))) << p;
+        EXPECT_EQ(A____A::GMVal[size_t(p)], uchar(settings[p])) << p;
+        EXPECT_EQ(s->TmpMLab(p)->text(), QString::fromLatin1(SystemRules::systemText(p, uchar(settings[p])))) << p;
     }
-    EXPECT_EQ(editorSent, 1) << "the answer sends nothing back";
+    EXPECT_EQ(link.heard().size(), 1u) << "the answer sends nothing back";
 
     popAnswer = 9; // MIDI CHANNEL 9
     press(s->TmpMLab(10));
+    // What the window shows next is the unit's answer, not the choice.
+    A____A::GMVal[10] = 0;
     activate(s);
-    ASSERT_TRUE(deliverSystemDump(peer));
+    ASSERT_TRUE(pumpUntil([&] { return link.answers(0x0F) == 2; }));
+    ASSERT_TRUE(link.settled());
     EXPECT_EQ(uchar(unit.systemValues()[10]), 9);
     EXPECT_EQ(A____A::GMVal[10], 9);
     EXPECT_EQ(s->TmpMLab(10)->text(), "Chn. 9");

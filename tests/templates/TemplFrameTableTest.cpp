@@ -1,7 +1,11 @@
 // What the effect and step template windows share, one table over both.
 #include "TemplFxStepFixture.h"
 
+#include "support/ToolOwner.h"
+
 #include <QCheckBox>
+
+#include <functional>
 
 namespace {
 
@@ -76,15 +80,19 @@ TEST_F(TemplFrame, HidingKeepsListSelectionNameAndAutoSend)
             a->setChecked(true);
         clickRow(t->LbGrid, 1);
         const QString name = t->RenTxT->text();
-        for (int way = 0; way < 3; ++way) {
-            if (way == 0) {
-                key(t->RenTxT, Qt::Key_Escape);
-                t->close(); // Esc may not reach an inactive offscreen window
-            } else if (way == 1) {
-                click(t->PushC);
-            } else {
-                EXPECT_TRUE(t->runItem("FileClose")); // Cmd+E
-            }
+        ToolOwner owner;
+        ASSERT_TRUE(owner.adopt(t));
+        const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"Esc", [t] {
+                 t->RenTxT->setFocus();
+                 ToolOwner::press(Qt::Key_Escape, t->RenTxT);
+             }},
+            {"Close button", [t] { click(t->PushC); }},
+            {"the Close item", [t] { EXPECT_TRUE(t->runItem("FileClose")); }},
+            {"close box", [t] { t->close(); }},
+        };
+        for (const auto& [way, hide] : ways) {
+            hide();
             QApplication::processEvents();
             EXPECT_FALSE(t->isVisible()) << way;
             Templates_Module::SHOWTempl(c.kind);

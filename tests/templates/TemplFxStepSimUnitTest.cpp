@@ -1,11 +1,12 @@
-// The effect and step template windows against the simulated unit over JACK:
-// a chosen effect template, a step function and a chord reach its edit buffer.
+// The effect and step template windows against the simulated unit over JACK,
+// on the editor's own ports: a chosen effect template, a step function and a
+// chord reach its edit buffer.
 #include "TemplFxStepFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include <chrono>
 
@@ -13,25 +14,18 @@ using namespace std::chrono_literals;
 
 class TemplFxStepSimUnit : public TemplFxStepFixture {
 protected:
-    void TearDown() override
-    {
-        Midi_Module::setSendBackend({});
-        TemplFxStepFixture::TearDown();
-    }
-
     // Waits until the unit's edit buffer holds these (parameter, value) pairs.
     static bool unitHolds(const SimUnit& unit, const std::vector<std::pair<int, int>>& want)
     {
-        for (int i = 0; i < 100; ++i) {
-            const QByteArray v = unit.editPresetValues();
-            bool all = v.size() == 64;
-            for (const auto& [p, value] : want)
-                all = all && uchar(v[p]) == value;
-            if (all)
-                return true;
-            unit.waitReceived(unit.received().size() + 1, 50ms);
-        }
-        return false;
+        return EventPump::until(
+            [&] {
+                const QByteArray v = unit.editPresetValues();
+                bool all = v.size() == 64;
+                for (const auto& [p, value] : want)
+                    all = all && uchar(v[p]) == value;
+                return all;
+            },
+            30s);
     }
 };
 
@@ -40,10 +34,8 @@ TEST_F(TemplFxStepSimUnit, TemplatesFunctionsAndChordsReachTheUnit)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxTemplFxStep"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    UnitLink::routeSends(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     TempFX* f = openFX();
     store(0, {rec(0, {3, 2, 40, 5, 7, 33, 44, 55, 6, 70, 80}, "Wide")});

@@ -1,43 +1,32 @@
-// Templates against the simulated unit over JACK: the drum-beat add waits for
-// the unit's answer, and a chosen template reaches the unit's edit buffer.
+// Templates against the simulated unit over JACK, on the editor's own ports:
+// the drum-beat add waits for the unit's answer, and a chosen template
+// reaches the unit's edit buffer.
 #include "TemplWindowFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "app/FakeTickClock.h"
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
 class TemplSimUnit : public TemplWindowFixture {
 protected:
-    void TearDown() override
-    {
-        Midi_Module::setSendBackend({});
-        TemplWindowFixture::TearDown();
-    }
-
-    void connect(JackPeer& peer) { UnitLink::routeSends(peer); }
-
-    // Hands every drum-beat edit dump the peer has heard (waiting for the
-    // first n) to the receive dispatcher; the count handed.
-    static int deliverDrumDumps(JackPeer& peer, int n) { return UnitLink::deliverAll(peer, 0x0D, n); }
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
 
     static bool unitHas(const SimUnit& unit, int par, int value)
     {
-        for (int i = 0; i < 50; ++i) {
+        return pumpUntil([&] {
             const QByteArray v = unit.editPresetValues();
-            if (v.size() > par && uchar(v[par]) == value)
-                return true;
-            unit.waitReceived(unit.received().size() + 1, 100ms);
-        }
-        return false;
+            return v.size() > par && uchar(v[par]) == value;
+        });
     }
 
     static QByteArray packedBeat(int seed)
@@ -54,11 +43,8 @@ TEST_F(TemplSimUnit, AddingTheUnitsDrumBeatAddsOneTemplatePerAnswer)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    peer.clear();
-    connect(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     const QByteArray beat = packedBeat(7);
     unit.setEditDrum(beat);
@@ -66,7 +52,8 @@ TEST_F(TemplSimUnit, AddingTheUnitsDrumBeatAddsOneTemplatePerAnswer)
     // Two clicks before the answer: two answers come, one template is added.
     Templates_Module::BarMenu(1, 6, -1);
     Templates_Module::BarMenu(1, 6, -1);
-    EXPECT_EQ(deliverDrumDumps(peer, 2), 2);
+    ASSERT_TRUE(pumpUntil([&] { return link.answers(0x0D) == 2; }));
+    ASSERT_TRUE(link.settled());
     ASSERT_EQ(A____A::TEMPPARCol[1], 1);
     const QByteArray& rec = A____A::TEMPPAR[1][0];
     ASSERT_EQ(rec.size(), 101);
@@ -80,25 +67,22 @@ TEST_F(TemplSimUnit, ADroppedAnswerAddsNothingLater)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    peer.clear();
-    connect(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     FakeTickClock clock;
     unit.setFault(SimUnit::Fault::DropAnswers);
     Templates_Module::BarMenu(1, 6, -1);
-    ASSERT_TRUE(unit.waitReceived(1));
-    EXPECT_TRUE(unit.waitQuiet());
-    EXPECT_EQ(deliverDrumDumps(peer, 0), 0);
+    ASSERT_TRUE(pumpUntil([&] { return !link.heard().empty(); }));
+    ASSERT_TRUE(link.settled());
+    EXPECT_EQ(link.answers(0x0D), 0);
     clock.advance(2000);
     EXPECT_FALSE(A____A::AddSeqTpl);
     // The unit answers again; a drum beat chosen now is not added.
     unit.setFault(SimUnit::Fault::None);
     unit.setEditDrum(packedBeat(3));
     TARQ_MIDI_Module::Dump_Reqest(12, 0);
-    EXPECT_EQ(deliverDrumDumps(peer, 1), 1);
+    ASSERT_TRUE(pumpUntil([] { return A____A::TARQ_SED && A____A::TARQ_SED->Data == packedBeat(3); }));
     EXPECT_EQ(A____A::TEMPPARCol[1], 0);
 }
 
@@ -107,10 +91,8 @@ TEST_F(TemplSimUnit, AChosenTemplateReachesTheUnit)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxTemplEditor"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    connect(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
     unit.setEditPreset(TARQ_Code_Module::PackTarq(QByteArray(64, '\0')));
 
     TempDly* d = openDly();

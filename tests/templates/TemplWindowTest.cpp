@@ -3,6 +3,7 @@
 
 #include "editor/MenuHandlerTable.h"
 #include "editor/LMain_Menus.h"
+#include "support/ToolOwner.h"
 #include "templates/ui/MenuTmp.h"
 
 #include <QMenu>
@@ -202,19 +203,29 @@ TEST_F(TemplWindow_, EscAndCloseHideAndTheHiddenWindowFollows)
     TempDly* d = openDly();
     store(3, {rec(3, {1, 2, 3, 4, 5}, "Keep")});
     clickRow(d->LbGrid, 0);
-    d->RenTxT->setFocus();
-    key(d->RenTxT, Qt::Key_Escape);
-    QApplication::processEvents();
-    // Esc reaches the window's shortcut when it is the active window; offscreen
-    // may not activate it, so the close path is checked as well.
-    d->close();
-    EXPECT_FALSE(d->isVisible());
+    ToolOwner owner;
+    ASSERT_TRUE(owner.adopt(d));
+    // Esc hides the window whichever of its controls has the focus.
+    for (QWidget* focus : std::initializer_list<QWidget*>{d->RenTxT, d->LbGrid}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        Templates_Module::SHOWTempl(3);
+        ASSERT_TRUE(d->isVisible());
+        focus->setFocus();
+        ToolOwner::press(Qt::Key_Escape, focus);
+        EXPECT_FALSE(d->isVisible());
+    }
+    // A hidden window still follows the parameters and comes back as it was.
     Tarq_Functions_3::SENDTARQPAR(20, 105, true);
     EXPECT_EQ(d->dlyPanel()->ParNSH.at(20)->Value, 105);
     Templates_Module::SHOWTempl(3);
     EXPECT_EQ(TempDly::existing(), d);
     EXPECT_EQ(d->LbGrid->rowCount(), 1);
     EXPECT_EQ(d->selectedRow(), 0);
+    // The window's close box and the Close button hide it too.
+    d->close();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(TempDly::existing(), d);
+    Templates_Module::SHOWTempl(3);
     click(d->PushC);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(TempDly::existing(), d);

@@ -1,12 +1,13 @@
-// The drum-beat template window against the simulated unit over JACK: "Add
-// Current" adds the unit's answer once, "Auto Send" loads a template into
-// the unit's drum-beat edit buffer, and a function reaches it step by step.
+// The drum-beat template window against the simulated unit over JACK, on the
+// editor's own ports: "Add Current" adds the unit's answer once, "Auto Send"
+// loads a template into the unit's drum-beat edit buffer, and a function
+// reaches it step by step.
 #include "TemplWindowFixture.h"
 
+#include "support/EventPump.h"
 #include "support/JackEnv.h"
-#include "support/JackPeer.h"
-#include "support/UnitLink.h"
 #include "support/SimUnit.h"
+#include "support/UnitLink.h"
 
 #include "drumbeat/LDrum_Seq.h"
 #include "protocol/Sysex.h"
@@ -17,24 +18,19 @@
 #include <QListWidget>
 
 #include <chrono>
+#include <functional>
 
 using namespace std::chrono_literals;
 
 class TemplateSSimUnit : public TemplWindowFixture {
 protected:
-    void SetUp() override
-    {
-        TemplWindowFixture::SetUp();
-    }
     void TearDown() override
     {
-        Midi_Module::setSendBackend({});
         delete TemplateS::existing();
         TemplWindowFixture::TearDown();
     }
 
-    // Hands the drum-beat edit dumps the peer hears to the dispatcher.
-    static int deliverDrumDumps(JackPeer& peer, int n) { return UnitLink::deliverAll(peer, 0x0D, n); }
+    static bool pumpUntil(const std::function<bool()>& done) { return EventPump::until(done, 30s); }
 };
 
 TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
@@ -42,11 +38,8 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     VX_REQUIRE_JACK();
     SimUnit unit;
     ASSERT_TRUE(unit.ok());
-    JackPeer peer(JackEnv::uniqueName("VxTemplS"));
-    ASSERT_TRUE(peer.connect(unit.inputPortName(), unit.outputPortName()));
-    ASSERT_TRUE(UnitLink::settle(peer));
-    peer.clear();
-    UnitLink::routeSends(peer);
+    UnitLink link(unit);
+    ASSERT_TRUE(link.ok());
 
     Templates_Module::SHOWTempl(1);
     TemplateS* t = TemplateS::existing();
@@ -58,7 +51,8 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     unit.setEditDrum(beat);
     click(t->PushB.at(6));
     EXPECT_EQ(A____A::TEMPPARCol[1], 0) << "nothing before the answer";
-    EXPECT_EQ(deliverDrumDumps(peer, 1), 1);
+    ASSERT_TRUE(pumpUntil([&] { return link.answers(0x0D) == 1; }));
+    ASSERT_TRUE(link.settled());
     ASSERT_EQ(t->LbGrid->rowCount(), 1);
     EXPECT_EQ(A____A::TEMPPAR[1][0].left(51), beat);
 
@@ -68,9 +62,7 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
     t->LbGrid->clearSelection();
     unit.clearTraffic();
     clickRow(t->LbGrid, 0);
-    for (int i = 0; i < 50 && unit.editDrum() != beat; ++i)
-        unit.waitReceived(unit.received().size() + 1, 100ms);
-    EXPECT_EQ(unit.editDrum(), beat);
+    EXPECT_TRUE(pumpUntil([&] { return unit.editDrum() == beat; }));
     ASSERT_FALSE(unit.received().empty());
     EXPECT_EQ(unit.received().front().size(), 59);
 
@@ -81,14 +73,11 @@ TEST_F(TemplateSSimUnit, AddApplyAndFunctionsReachTheUnit)
             A____A::DMVal[size_t(s)][size_t(k)] = (uchar(values[12 + s]) >> (2 * k)) & 3;
     const QRect r = t->List21->visualItemRect(t->List21->item(7));
     click(t->List21->viewport(), r.center());
-    bool same = false;
-    for (int i = 0; i < 50 && !same; ++i) {
+    EXPECT_TRUE(pumpUntil([&] {
         const QByteArray v = unit.editDrumValues();
-        same = v.size() == 44;
+        bool same = v.size() == 44;
         for (int s = 16; s < 32 && same; ++s)
             same = v[12 + s] == values[12 + s - 16];
-        if (!same)
-            unit.waitReceived(unit.received().size() + 1, 100ms);
-    }
-    EXPECT_TRUE(same);
+        return same;
+    }));
 }
