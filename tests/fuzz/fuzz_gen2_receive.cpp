@@ -77,10 +77,13 @@ void changedOnly(const std::array<Record, 201>& before, const std::array<Record,
             FuzzSupport::fail(what);
 }
 
-// The message a taken dump adds to the raw bank: the stored record framed.
-QByteArray framed(int type, const QByteArray& data)
+// Whether msg is the dump a taken dump adds to the raw bank, as received:
+// a generation-2 dump of the type, its data the stored record's.
+bool isDumpOf(const QByteArray& msg, int type, const QByteArray& data)
 {
-    return A____A::V2HEAD + char(type == 5 ? 0x02 : 0x03) + data + char(0xF7);
+    const int length = type == 5 ? 82 : 59;
+    return msg.size() == length && uchar(msg[0]) == 0xF0 && msg[3] == 0x37 && msg[4] == 0x02
+           && msg[6] == (type == 5 ? 0x02 : 0x03) && msg.mid(7, length - 8) == data && uchar(msg.back()) == 0xF7;
 }
 
 // Closing and opening the converter window: the lists come back from the
@@ -197,8 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                 : dataOf(A____A::TARQ_SEQV2[size_t(r.slot)]);
         if (dumpData.isEmpty())
             FuzzSupport::fail("a taken dump left no record");
-        const QByteArray raw = (r.type == 5 && r.slot == 0 ? QByteArray() : rawBefore) + framed(r.type, dumpData);
-        if (V2V3Module::SaveV2Str != raw)
+        const QByteArray kept = r.type == 5 && r.slot == 0 ? QByteArray() : rawBefore;
+        const QByteArray& raw = V2V3Module::SaveV2Str;
+        if (!raw.startsWith(kept) || !isDumpOf(raw.mid(kept.size()), r.type, dumpData))
             FuzzSupport::fail("the raw bank is not the dumps taken, in order");
         const int rows = r.type == 5 ? after.presetRows : after.drumRows;
         if (rows != r.slot + 1 || (r.type == 5 && r.slot == 0 && after.drumRows != 0))
