@@ -6,6 +6,7 @@
 #include "bank/L_File_load.h"
 
 #include "app/App.h"
+#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/Shell.h"
 #include "bank/QRV_Initial_Module.h"
@@ -14,35 +15,14 @@
 #include "protocol/ZZZZZ.h"
 
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 namespace L_File_load {
 
 namespace {
 
-// Set by the start-up load: the file was there and was refused, and whether
-// it has been set aside since.
-bool g_refused = false;
-bool g_keptAside = false;
-
 QString autoBankPath()
 {
     return App::Pref_Path + QString::fromLatin1(AutoBankFileName);
-}
-
-QString badCopyPath()
-{
-    return autoBankPath() + QStringLiteral(".bad");
-}
-
-// Renames the refused file to its ".bad" name, replacing an older one in one step.
-bool setAside()
-{
-    std::error_code ec;
-    std::filesystem::rename(QFileInfo(autoBankPath()).filesystemFilePath(),
-                            QFileInfo(badCopyPath()).filesystemFilePath(), ec);
-    return !ec;
 }
 
 } // namespace
@@ -61,25 +41,23 @@ void PreLoadVexora()
         TARQ_PRG[i]->Data = TARQ_PRG[0]->Data;
         TARQ_PRG[i]->Name = TARQ_PRG[0]->Name;
     }
-    g_refused = g_keptAside = false;
-    if (!QFileInfo(autoBankPath()).isFile())
+    const QString path = autoBankPath();
+    KeepOldBytes::forget(path);
+    if (!QFileInfo(path).isFile())
         return; // first start: the initial bank
-    if (applyBankImage(QRV_FileM_Module::Load_File(autoBankPath())))
+    if (applyBankImage(QRV_FileM_Module::Load_File(path)))
         return;
-    g_refused = true;
-    g_keptAside = setAside();
-    StatusNotice::show(g_keptAside ? BankKeptNotice : BankNotKeptNotice);
+    KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bad"));
+    const bool kept = KeepOldBytes::setAside(path) == KeepOldBytes::Outcome::Kept;
+    StatusNotice::show(kept ? BankKeptNotice : BankNotKeptNotice);
 }
 
 bool PreSave_VexoraTarq()
 {
-    // A file the start-up refused is written over only once it is set aside.
-    if (g_refused && !g_keptAside && QFileInfo(autoBankPath()).isFile()) {
-        g_keptAside = setAside();
-        if (!g_keptAside) {
-            Shell::MsgBox(QString::fromLatin1(BankNotKeptQuitMessage));
-            return false;
-        }
+    // A file the start-up refused is written over only once its bytes are kept.
+    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(autoBankPath()))) {
+        Shell::MsgBox(QString::fromLatin1(BankNotKeptQuitMessage));
+        return false;
     }
     const QByteArray image = bankImage();
     // A store that lost its shape is not written over a good file.

@@ -96,12 +96,16 @@ bool loadMessage(const QByteArray& msg, bool gen2)
     return true;
 }
 
-bool sortFile(const QByteArray& file, bool gen2)
+// A user's file needs two messages at least; the window's own backup holds
+// whatever the window had, which may be a bank of one message.
+enum class Source { UserFile, OwnBackup };
+
+bool sortFile(const QByteArray& file, bool gen2, Source source = Source::UserFile)
 {
     std::vector<QByteArray> msgs;
     if (!split(file, msgs))
         return false; // refused as a whole, without a message
-    if (msgs.size() <= 1) {
+    if (msgs.size() < (source == Source::OwnBackup ? 1u : 2u)) {
         if (gen2)
             Shell::MsgBox(QStringLiteral("This file cannot be imported!"));
         return false;
@@ -237,10 +241,10 @@ void restoreBackups()
 {
     const QByteArray v2 = QRV_FileM_Module::Load_File(App::Pref_Path + BackupV2);
     if (!v2.isEmpty())
-        SortV2File(v2);
+        sortFile(v2, true, Source::OwnBackup);
     const QByteArray v3 = QRV_FileM_Module::Load_File(App::Pref_Path + BackupV3);
     if (!v3.isEmpty())
-        SortV3File(v3);
+        sortFile(v3, false, Source::OwnBackup);
 }
 
 void writeBackups()

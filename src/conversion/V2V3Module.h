@@ -69,7 +69,8 @@ void SaveV2(const QByteArray& data);
 void SaveV3(const QByteArray& data);
 void LoadV2();
 void LoadV3();
-// The window's open and close steps.
+// The window's open and close steps. A backup comes back whatever it holds,
+// also a bank of one message, which a user's file may not be.
 void restoreBackups();
 void writeBackups();
 inline const char* const BackupV2 = "vxtar2bk.dat";

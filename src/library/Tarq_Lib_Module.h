@@ -114,7 +114,9 @@ QString DefaultLibraryPath();
 // then the default file when "Load Librarian data on start-up" is on.
 void OpenDefaultLibrary();
 // At quit, when "Save Librarian data on exit" is on: rewrites the default
-// file, keeping a file the opening load refused as ".bak" first.
+// file. A file with data that the opening did not load whole (refused, cut
+// short, or not loaded because the load preference is off) is kept as ".bak"
+// first, and the status line says so; when it cannot be kept, nothing is written.
 void SaveDefaultLibrary();
 
 // --- User bank -----------------------------------------------------------------

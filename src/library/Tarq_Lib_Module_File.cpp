@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/FileDialogState.h"
+#include "app/KeepOldBytes.h"
 #include "app/MqBOX.h"
 #include "app/Pref_Module.h"
 #include "app/QRV_FileM_Module.h"
@@ -30,10 +31,6 @@ constexpr int OffReserved = 225;
 constexpr int ReservedLen = 74;
 constexpr int OffCat = 299;
 
-// True when the opening load found a default file it did not take whole:
-// the quit save keeps that file as ".bak" before replacing it.
-bool s_defaultRefused = false;
-
 // Copies src into a field of len bytes at dst: cut, or padded with pad.
 void putField(char* dst, const QByteArray& src, int len, char pad)
 {
@@ -47,7 +44,7 @@ void putField(char* dst, const QByteArray& src, int len, char pad)
 namespace detail {
 void resetDefaultFileState()
 {
-    s_defaultRefused = false;
+    KeepOldBytes::forget(DefaultLibraryPath());
 }
 } // namespace detail
 
@@ -238,12 +235,14 @@ QString DefaultLibraryPath()
 void OpenDefaultLibrary()
 {
     QRV_Initial_Module::InitCat();
-    if (Pref_Module::Pref_Control[3] != 1)
-        return;
     const QString path = DefaultLibraryPath();
-    // The Windows layout leads a file with one byte that is not data.
-    const bool nonEmpty = QFileInfo(path).size() > (App::os_type == 1 ? 1 : 0);
-    s_defaultRefused = !Load_TarqLib_File(path) && nonEmpty;
+    const bool loaded = Pref_Module::Pref_Control[3] == 1 && Load_TarqLib_File(path);
+    // Not loaded at all (the preference is off) counts like a refused file:
+    // the quit save would put this run's library in place of the user's.
+    if (loaded || !KeepOldBytes::holdsData(path))
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
 }
 
 void SaveDefaultLibrary()
@@ -251,14 +250,9 @@ void SaveDefaultLibrary()
     if (Pref_Module::Pref_Control[2] != 1)
         return;
     const QString path = DefaultLibraryPath();
-    if (s_defaultRefused && QFile::exists(path)) {
-        const QString bak = path + QStringLiteral(".bak");
-        QFile::remove(bak);
-        if (!QFile::copy(path, bak)) {
-            Shell::MsgBox(QStringLiteral("File not saved"));
-            return;
-        }
-        s_defaultRefused = false;
+    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))) {
+        Shell::MsgBox(QStringLiteral("File not saved"));
+        return;
     }
     Save_TarqLib(path);
 }

@@ -1,5 +1,6 @@
 #include "playlist/PlaylistFile.h"
 
+#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "protocol/ZZZZZ.h"
 
@@ -105,7 +106,8 @@ ColStrClass GetPlayList(const QByteArray& content)
 bool SavePlaylist(const ColStrClass& col, const QString& path)
 {
     const QByteArray text = CollectPlayList(col);
-    return !text.isEmpty() && ZZZZZ::Save_File(path, text);
+    return !text.isEmpty() && KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
+           && ZZZZZ::Save_File(path, text);
 }
 
 Loaded LoadPlaylist(const QString& path)
@@ -116,6 +118,8 @@ Loaded LoadPlaylist(const QString& path)
         return out;
     out.col = GetPlayList(text);
     out.result = out.col.Count > 0 ? LoadResult::Loaded : LoadResult::Foreign;
+    // Judged by the result, not by how the reader got there.
+    out.whole = CollectPlayList(out.col) == text;
     return out;
 }
 

@@ -33,6 +33,8 @@ ColStrClass GetPlayList(const QByteArray& content);
 
 // Writes the store to path; false (no file written) for an empty store or a
 // failed write. An existing file stays whole until the new one is complete.
+// A file marked as not read whole keeps its old bytes first (KeepOldBytes);
+// when they cannot be kept, nothing is written.
 bool SavePlaylist(const ColStrClass& col, const QString& path);
 
 enum class LoadResult {
@@ -43,6 +45,10 @@ enum class LoadResult {
 struct Loaded {
     LoadResult result = LoadResult::Empty;
     ColStrClass col;
+    // The entries read give back the file byte for byte: saving them loses
+    // nothing of it. False for a foreign file and for one that was read only
+    // up to a damaged entry.
+    bool whole = false;
 };
 // Reads the file at path.
 Loaded LoadPlaylist(const QString& path);

@@ -1,6 +1,7 @@
 #include "mapping/ui/CntSetup.h"
 
 #include "app/App.h"
+#include "app/KeepOldBytes.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/TickTimer.h"
 #include "editor/ui/LMain.h"
@@ -160,7 +161,13 @@ void CntSetup::buildGrid()
 
 void CntSetup::Event_Open()
 {
-    LoadCnt(defaultFile());
+    // A default file that holds no map we can read is kept as ".bak" before
+    // the close writes the map in memory over it.
+    const QString path = defaultFile();
+    if (LoadCnt(path) || !KeepOldBytes::holdsData(path))
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
     PrGrid->setRowCount(36);
     for (int r = 0; r < 36; ++r)
         for (int c = 0; c < 8; ++c) {

@@ -2,7 +2,8 @@
 
 // "Continuous Controllers Mapping ": edits records 0..35 of the controller
 // map. It loads "defult._cc" when it is made and writes it when it closes
-// (also at quit while it exists, shown or hidden); closing deletes it.
+// (also at quit while it exists, shown or hidden); closing deletes it. A
+// default file it could not read is kept as "defult._cc.bak" before that write.
 
 #include "mapping/CntSetupView.h"
 #include "protocol/A____A.h"
@@ -51,7 +52,8 @@ public:
     void SaveCntAs();
     void SaveCnt(const QString& path);
     void LoadCntAs();
-    void LoadCnt(const QString& path);
+    // True when the file held a map (and the grid shows it).
+    bool LoadCnt(const QString& path);
     static QString defaultFile();
 
     int PIndex = 0;

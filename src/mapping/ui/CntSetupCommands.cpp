@@ -3,6 +3,7 @@
 #include "mapping/ui/CntSetup.h"
 
 #include "app/FileDialogState.h"
+#include "app/KeepOldBytes.h"
 #include "app/Port_Module.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/TickTimer.h"
@@ -145,7 +146,8 @@ void CntSetup::SaveCntAs()
 
 void CntSetup::SaveCnt(const QString& path)
 {
-    if (!ZZZZZ::Save_Settings(path, CNtMapModule::mapImage()))
+    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
+        || !ZZZZZ::Save_Settings(path, CNtMapModule::mapImage()))
         fileNotSaved();
 }
 
@@ -160,8 +162,10 @@ void CntSetup::LoadCntAs()
     LoadCnt(path);
 }
 
-void CntSetup::LoadCnt(const QString& path)
+bool CntSetup::LoadCnt(const QString& path)
 {
-    if (CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path)))
-        Display_cnt();
+    if (!CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path)))
+        return false;
+    Display_cnt();
+    return true;
 }

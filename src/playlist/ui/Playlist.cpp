@@ -3,6 +3,7 @@
 #include "playlist/ui/Playlist.h"
 
 #include "app/App.h"
+#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
@@ -64,8 +65,7 @@ Playlist::Playlist()
     setMaximumSize(670, 32000);
     buildControls();
     PlaylistSlot::set(this);
-    // Opening: the list of the last run.
-    LoadPlaylist(currentListPath());
+    openCurrentList();
     PlayListChanged = false;
     // Qt's quit closes only shown windows: the list is saved hidden or shown.
     App::addQuitSaver(SaverName, [] {
@@ -262,7 +262,24 @@ bool Playlist::SavePlaylist(const QString& path)
 
 bool Playlist::LoadPlaylist(const QString& path)
 {
+    return take(PlaylistFile::LoadPlaylist(path));
+}
+
+void Playlist::openCurrentList()
+{
+    // The list of the last run. What was not read whole is kept as ".bak"
+    // before the quit save writes this run's list over it.
+    const QString path = currentListPath();
     PlaylistFile::Loaded loaded = PlaylistFile::LoadPlaylist(path);
+    if (loaded.result == PlaylistFile::LoadResult::Empty || loaded.whole)
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    take(std::move(loaded));
+}
+
+bool Playlist::take(PlaylistFile::Loaded&& loaded)
+{
     if (loaded.result == PlaylistFile::LoadResult::Empty)
         return false;
     if (loaded.result == PlaylistFile::LoadResult::Foreign) {

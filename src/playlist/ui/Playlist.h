@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playlist/ColStrClass.h"
+#include "playlist/PlaylistFile.h"
 #include "playlist/PlaylistView.h"
 
 #include <QWidget>
@@ -64,6 +65,10 @@ protected:
 private:
     Playlist();
     void buildControls();
+    // Creation: "Vx3PlayList.ini", remembering whether it was read whole.
+    void openCurrentList();
+    // A load's result into the store and the list, as LoadPlaylist answers.
+    bool take(PlaylistFile::Loaded&& loaded);
     void PyGrid_Change();
     void PyGrid_DoubleClick();
     // A name cell's text changed while it is edited.

@@ -1,0 +1,266 @@
+// The user's files that the program rewrites on its own (at quit, or when a
+// window closes) survive a run that did not read them whole: the old bytes are
+// kept beside them first, the status line says so once, and the save still
+// happens. A file read whole gets no needless copy, and the converter's own
+// backup comes back whatever it holds.
+
+#include "AppFixture.h"
+
+#include "support/NullViews.h"
+#include "app/KeepOldBytes.h"
+#include "app/Shell.h"
+#include "bank/L_File_load.h"
+#include "conversion/V2V3Module.h"
+#include "conversion/ui/V2V3.h"
+#include "editor/LMainView.h"
+#include "editor/StatusNotice.h"
+#include "library/Tarq_Lib_Module.h"
+#include "library/ui/Lbank.h"
+#include "mapping/CNtMapModule.h"
+#include "mapping/ui/CntSetup.h"
+#include "params/NamingTables.h"
+#include "playlist/ColStrClass.h"
+#include "playlist/PlaylistFile.h"
+#include "playlist/ui/Playlist.h"
+#include "protocol/TARQ_Code_Module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+struct StatusLog : NullLMainView {
+    QList<QByteArray> lines;
+    void setStatus(const QByteArray& t) override { lines << t; }
+};
+
+enum class Route {
+    LibraryLoadOff, // library window opened with "load at start-up" off, then quit
+    LibraryLoadOn,
+    PlaylistQuit,        // playlist window opened, then quit
+    PlaylistCaptureQuit, // one entry captured before the quit
+    MapClose,            // controller map editor opened and closed
+    MapQuit,             // ... or still open at quit
+    ConverterReopen,     // converter window opened, closed and opened again
+    BankStartAndQuit,    // the user bank file at start-up and quit
+};
+
+QByteArray libRecord(int cat, char fill)
+{
+    return QByteArray(74, fill) + Tarq_Lib_Module::NameStr(QByteArray(1, fill), 50) + QByteArray(51, char(fill + 1))
+           + Tarq_Lib_Module::NameStr("Beat", 50) + QByteArray(74, ' ') + char(cat);
+}
+
+QByteArray message(int type, const QByteArray& values, const char* head = "F00001370301")
+{
+    return QByteArray::fromHex(head) + char(type) + TARQ_Code_Module::PackTarq(values) + char(0xF7);
+}
+
+QByteArray values(int n, int seed)
+{
+    QByteArray v(n, '\0');
+    for (int i = 0; i < n; ++i)
+        v[i] = char((seed * 7 + i * 3) & 0x7F);
+    return v;
+}
+
+ColStrClass playlist(int entries)
+{
+    ColStrClass col;
+    for (int k = 0; k < entries; ++k)
+        col.Add(message(0x0B, values(64, k)), message(0x0D, values(44, k)), "Entry " + QByteArray::number(k));
+    return col;
+}
+
+QByteArray captured()
+{
+    ColStrClass col;
+    col.Add(message(0x0B, values(64, 40)), message(0x0D, values(44, 40)), "Captured");
+    return PlaylistFile::CollectPlayList(col);
+}
+
+QByteArray damaged(QByteArray file, const QByteArray& tag)
+{
+    file.replace(tag, "<Lisx" + tag.mid(5));
+    return file;
+}
+
+QByteArray mapFile(int controller)
+{
+    CNtMapModule::newMap();
+    for (size_t i = 0; i < 128; ++i)
+        CNtMapModule::CCMapNo[i] = int((controller + i) % 128);
+    const QByteArray image = CNtMapModule::mapImage();
+    CNtMapModule::newMap();
+    return image;
+}
+
+class KeptFiles : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        A____A::MacX = true;
+        A____A::QHEAD = QByteArray::fromHex("F00001370301");
+        A____A::V2HEAD = QByteArray::fromHex("F00001370201");
+        Tarq_Functions_3::Fill_Labels_3();
+        StatusNotice::takePending();
+        LMainSlot::set(&status);
+        Shell::setMsgBoxHandler([this](const QString& t) { boxes << t; });
+    }
+    void TearDown() override
+    {
+        Shell::setMsgBoxHandler({});
+        LMainSlot::clear(&status);
+        Tarq_Lib_Module::resetAll();
+        V2V3Module::resetAll();
+        CNtMapModule::newMap();
+        AppFixture::TearDown();
+    }
+
+    void run(Route route)
+    {
+        switch (route) {
+        case Route::LibraryLoadOff:
+        case Route::LibraryLoadOn: {
+            Pref_Module::Pref_Control[2] = 1;
+            Pref_Module::Pref_Control[3] = route == Route::LibraryLoadOn ? 1 : 0;
+            Lbank* w = Lbank::instance();
+            App::runQuitSavers();
+            delete w;
+            App::removeQuitSaver(QStringLiteral("library"));
+            break;
+        }
+        case Route::PlaylistQuit:
+        case Route::PlaylistCaptureQuit: {
+            Playlist::registerView();
+            PlaylistSlot::get()->showWindow();
+            Playlist* w = Playlist::existing();
+            if (route == Route::PlaylistCaptureQuit)
+                w->AddItem(message(0x0B, values(64, 40)), message(0x0D, values(44, 40)), "Captured");
+            App::runQuitSavers();
+            delete w;
+            PlaylistSlot::setFactory({});
+            break;
+        }
+        case Route::MapClose:
+        case Route::MapQuit: {
+            CntSetup* w = CntSetup::instance();
+            if (route == Route::MapQuit) {
+                App::runQuitSavers();
+                delete w;
+            } else {
+                w->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            break;
+        }
+        case Route::ConverterReopen:
+            for (int pass = 0; pass < 2; ++pass) {
+                V2V3Module::resetAll(); // a new run's empty strings: only the backups bring them back
+                V2V3* w = V2V3::create();
+                for (int l = 0; l < 4; ++l)
+                    rows[size_t(pass)][size_t(l)] = V2V3Module::rowCount(V2V3View::List(l));
+                w->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            break;
+        case Route::BankStartAndQuit:
+            L_File_load::PreLoadVexora();
+            L_File_load::PreSave_VexoraTarq();
+            break;
+        }
+    }
+
+    // Status lines that tell of a kept copy.
+    QList<QByteArray> keptLines() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& l : status.lines)
+            if (l.startsWith("Kept the old ") || l == L_File_load::BankKeptNotice)
+                out << l;
+        return out;
+    }
+
+    StatusLog status;
+    QStringList boxes;
+    std::array<std::array<int, 4>, 2> rows{};
+};
+
+} // namespace
+
+TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
+{
+    const QByteArray initialBank = [] {
+        L_File_load::PreLoadVexora(); // no bank file yet: the initial bank
+        return L_File_load::bankImage();
+    }();
+    const QByteArray threeEntries = libRecord(3, 'A') + libRecord(3, 'B') + libRecord(7, 'C');
+    const QByteArray goodList = PlaylistFile::CollectPlayList(playlist(4));
+    const QByteArray firstTwo = PlaylistFile::CollectPlayList(playlist(2));
+    const QByteArray oneV3 = message(0x02, values(64, 5));
+    const QByteArray oneV2 = message(0x02, values(64, 6), "F00001370201");
+    const QByteArray zeroMap = mapFile(0).left(15) + QByteArray(896, '\0');
+
+    struct Case {
+        const char* what;
+        Route route;
+        const char* file;
+        QByteArray before;
+        const char* keptAs; // nullptr: no copy may appear
+        QByteArray after;   // the file once the run is over
+        std::array<int, 4> rowsBack{}; // converter lists, at both openings
+    } cases[] = {
+        {"library of 3 entries, not loaded", Route::LibraryLoadOff, "libvexor3.dat", threeEntries, ".bak", ""},
+        {"library cut short", Route::LibraryLoadOn, "libvexor3.dat", threeEntries.left(450), ".bak", ""},
+        {"library with category 32 in its third record", Route::LibraryLoadOn, "libvexor3.dat",
+         libRecord(3, 'A') + libRecord(3, 'B') + libRecord(32, 'C'), ".bak", threeEntries.left(600)},
+        {"library loaded whole", Route::LibraryLoadOn, "libvexor3.dat", threeEntries, nullptr, threeEntries},
+        {"empty library, not loaded", Route::LibraryLoadOff, "libvexor3.dat", "", nullptr, ""},
+        {"playlist with entry 0002 damaged", Route::PlaylistQuit, "Vx3PlayList.ini", damaged(goodList, "<List0002"),
+         ".bak", firstTwo},
+        {"playlist with entry 0000 damaged", Route::PlaylistCaptureQuit, "Vx3PlayList.ini",
+         damaged(goodList, "<List0000"), ".bak", captured()},
+        {"playlist read whole", Route::PlaylistQuit, "Vx3PlayList.ini", goodList, nullptr, goodList},
+        {"controller map of 19 bytes", Route::MapClose, "defult._cc", mapFile(5).left(19), ".bak", zeroMap},
+        {"controller map without its header", Route::MapQuit, "defult._cc", mapFile(5).mid(1), ".bak", zeroMap},
+        {"controller map read whole", Route::MapClose, "defult._cc", mapFile(5), nullptr, mapFile(5)},
+        {"converted bank of one preset", Route::ConverterReopen, "vxtar3bk.dat", oneV3, nullptr, oneV3,
+         {0, 0, 1, 0}},
+        {"received bank of one preset", Route::ConverterReopen, "vxtar2bk.dat", oneV2, nullptr, oneV2,
+         {1, 0, 0, 0}},
+        {"user bank cut short", Route::BankStartAndQuit, "vxtar3.dat", initialBank.left(44999), ".bad",
+         initialBank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(c.file);
+        for (const QString& left : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(path(left.toLatin1().constData()));
+        KeepOldBytes::forget(file);
+        Tarq_Lib_Module::resetAll();
+        CNtMapModule::newMap();
+        status.lines.clear();
+        boxes.clear();
+        write(c.file, c.before);
+
+        run(c.route);
+
+        if (c.keptAs) {
+            EXPECT_EQ(read((QByteArray(c.file) + c.keptAs).constData()), c.before) << "old bytes kept byte for byte";
+            const QByteArray notice = c.route == Route::BankStartAndQuit
+                                          ? QByteArray(L_File_load::BankKeptNotice)
+                                          : KeepOldBytes::keptNotice(file, QString::fromLatin1(c.keptAs));
+            EXPECT_EQ(keptLines(), QList<QByteArray>{notice}) << "said once on the status line";
+        } else {
+            EXPECT_FALSE(QFile::exists(file + ".bak") || QFile::exists(file + ".bad")) << "no needless copy";
+            EXPECT_TRUE(keptLines().isEmpty());
+        }
+        EXPECT_EQ(read(c.file), c.after) << "the save still happens";
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        if (c.route == Route::ConverterReopen) {
+            EXPECT_EQ(rows[0], c.rowsBack) << "the backup comes back at the opening";
+            EXPECT_EQ(rows[1], c.rowsBack) << "and again after the close wrote it";
+        }
+    }
+}
