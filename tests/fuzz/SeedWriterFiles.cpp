@@ -157,6 +157,7 @@ void mapSeeds()
     put("cc_map_file", "saved.ccm", image);
     put("cc_map_file", "led-by-other-bytes.ccm", "map:" + image);
     put("cc_map_file", "header-and-five-bytes.ccm", image.left(20));
+    put("cc_map_file", "header-damaged.ccm", QByteArray(image).replace("Map ", "Nap "));
 
     Key_Piano_Module::LoadDMString({});
     Key_Piano_Module::SaveDMString();

@@ -2,13 +2,18 @@
 // when it opens and "Load" reads a ".ccm" file: a file without the header
 // (or under 20 bytes) leaves the map as it was; otherwise the 128 records are
 // the bytes after the first header, 0 where the file ends; the map saved and
-// read back is the same map.
+// read back is the same map. A default file the editor could not read is
+// kept as ".bak" before its close writes the map over it.
 
 #include "FuzzSupport.h"
 
+#include "app/App.h"
+#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "mapping/CNtMapModule.h"
 #include "protocol/ZZZZZ.h"
+
+#include <QFile>
 
 namespace {
 
@@ -22,6 +27,27 @@ QByteArray fields()
 bool loadCnt(const QString& path)
 {
     return CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path));
+}
+
+// The editor's opening and closing over a default file of these bytes.
+void defaultFileOpenAndClose(const QByteArray& file)
+{
+    const char* name = "defult._cc";
+    const QString path = FuzzSupport::scratch(name);
+    QFile::remove(path + ".bak");
+    FuzzSupport::writePref(name, file);
+    const bool loaded = loadCnt(path);
+    if (loaded || !KeepOldBytes::holdsData(path))
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, ".bak", KeepOldBytes::Tell::OnStatusLine);
+    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
+        || !ZZZZZ::Save_Settings(path, CNtMapModule::mapImage()))
+        FuzzSupport::fail("the editor's close did not write the map");
+    if (!loaded && !file.isEmpty() && FuzzSupport::readPref("defult._cc.bak") != file)
+        FuzzSupport::fail("a default map the editor could not read was written over without a copy");
+    if (loaded && QFile::exists(path + ".bak"))
+        FuzzSupport::fail("a default map the editor read was copied aside");
 }
 
 } // namespace
@@ -59,5 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CNtMapModule::newMap();
     if (!loadCnt(FuzzSupport::scratch("out.ccm")) || CNtMapModule::mapImage() != image)
         FuzzSupport::fail("a saved map read back different");
+
+    defaultFileOpenAndClose(file);
     return 0;
 }

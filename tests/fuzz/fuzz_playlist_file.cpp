@@ -1,11 +1,13 @@
 // A playlist file of any bytes, as the playlist window reads "Vx3PlayList.ini"
 // at its creation and "Load Playlist" reads a ".pl3" file: the entries read,
 // written by the program and read again, are the same entries byte for byte,
-// and recalling one sends only well-formed messages.
+// and recalling one sends only well-formed messages. A current-list file not
+// read whole is kept as ".bak" before the quit save writes over it.
 
 #include "FuzzSupport.h"
 #include "FuzzViews.h"
 
+#include "app/KeepOldBytes.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/Playlist_Module.h"
 
@@ -30,6 +32,29 @@ bool sameEntries(const ColStrClass& a, const ColStrClass& b)
     return true;
 }
 
+// The window's opening over a current-list file of these bytes, then the
+// quit save of what it read.
+void currentListAtQuit(const QByteArray& file)
+{
+    const char* name = PlaylistFile::CurrentListFileName;
+    const QString path = FuzzSupport::scratch(name);
+    QFile::remove(path + ".bak");
+    FuzzSupport::writePref(name, file);
+    const PlaylistFile::Loaded loaded = PlaylistFile::LoadPlaylist(path);
+    if (loaded.result == PlaylistFile::LoadResult::Empty || loaded.whole)
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, ".bak", KeepOldBytes::Tell::OnStatusLine);
+    const bool saved = PlaylistFile::SavePlaylist(loaded.col, path);
+    if (saved != (loaded.col.Count > 0))
+        FuzzSupport::fail("the quit save of a list with entries failed, or one without wrote a file");
+    const QByteArray now = FuzzSupport::readPref(name);
+    if (loaded.whole && (now != file || QFile::exists(path + ".bak")))
+        FuzzSupport::fail("a current list read whole did not save back to the same bytes, or was copied aside");
+    if (!loaded.whole && saved && FuzzSupport::readPref("Vx3PlayList.ini.bak") != file)
+        FuzzSupport::fail("a current list not read whole was written over without a copy");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkStore(first.col);
     if ((first.result == PlaylistFile::LoadResult::Empty) != file.isEmpty())
         FuzzSupport::fail("a file with content read as empty, or the other way round");
+    currentListAtQuit(file);
     if (first.col.Count == 0)
         return 0;
 
