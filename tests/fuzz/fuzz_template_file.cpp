@@ -2,8 +2,8 @@
 // as a template window's "Load" does: a file the kind refuses leaves its list
 // and its remembered file as they were; a loaded list holds whole records
 // only, its window shows one row per record, and saving it writes a file that
-// loads back the same records. Selecting a loaded record sends only
-// well-formed messages.
+// loads back the same records; bytes after the closing tag are never a
+// record. Selecting a loaded record sends only well-formed messages.
 
 #include "FuzzSupport.h"
 #include "FuzzViews.h"
@@ -121,6 +121,13 @@ void loadAs(const Kind& k, const QByteArray& file, ListView& view)
     const qsizetype at = file.indexOf(open);
     if (at < 0 || file.mid(at + open.size(), joined.size()) != joined)
         FuzzSupport::fail("the records are not the bytes after the file's opening tag");
+    // The closing tag where a record would begin ends the records, unless the
+    // file is exactly what a save writes (a record may then begin with tag text).
+    const QByteArray close = Templates_Module::closeTag(kind);
+    if (file.mid(at + open.size()) != joined + close)
+        for (const QByteArray& r : loaded)
+            if (r.startsWith(close))
+                FuzzSupport::fail("bytes after the closing tag stored as a record");
     select(kind, loaded);
 
     // Saved and loaded again.
