@@ -3,13 +3,16 @@
 #include "app/Shell.h"
 #include "bank/TransferPanel.h"
 #include "protocol/A____A.h"
+#include "protocol/CaptureExpiry.h"
 #include "protocol/DumpRules.h"
+#include "protocol/LMain_Module.h"
 #include "protocol/TARQ_MIDI_Module.h"
 #include "protocol/ZZZZZ_Senders.h"
 
 namespace {
 
 constexpr int AckKind = 0x11;
+const std::string RefreshKey = "bank-transmit-refresh";
 
 // A slot goes out only as the unit can take it: the exact packed length,
 // every byte 7-bit.
@@ -157,6 +160,7 @@ void BankTransmit::sendItem(bool preset, int slot)
     m_state = State::Waiting;
     m_watch.expect(AckKind);
     m_sentAny = true;
+    m_sentPreset = m_sentPreset || preset;
     if (preset)
         ZZZZZ::Send_Write_Preset(data, slot, name);
     else
@@ -182,6 +186,7 @@ void BankTransmit::finish()
 void BankTransmit::Close()
 {
     const bool wasBank = m_sentAny;
+    const bool wasPresets = m_sentPreset;
     if (m_state != State::Done)
         m_state = State::Stopped;
     m_watch.clear();
@@ -191,7 +196,24 @@ void BankTransmit::Close()
     A____A::Receive_TYPE = 0;
     A____A::Update_ON = 0;
     m_sentAny = false;
-    // The unit now sits on the last slot written: show what it holds.
-    if (wasBank)
+    m_sentPreset = false;
+    if (!wasBank)
+        return;
+    // Show what the unit plays. A store need not load the slot into the edit
+    // buffer, so after presets the last one written is selected first, as a
+    // bank-list click does. The answer only refreshes the display: caught into
+    // the bank, another preset would overwrite the last slot written.
+    CaptureExpiry::arm(RefreshKey, [] {});
+    if (wasPresets)
+        LMain_Module::MainSelectPST(A____A::Cur_PST);
+    else
         TARQ_MIDI_Module::Dump_Reqest(10, A____A::Cur_PST);
+}
+
+bool BankTransmit::takeRefreshAnswer()
+{
+    if (!CaptureExpiry::armed(RefreshKey))
+        return false;
+    CaptureExpiry::disarm(RefreshKey);
+    return true;
 }

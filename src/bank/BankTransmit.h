@@ -35,8 +35,13 @@ public:
     void TransmitVxt();
     // Sends the store that went unanswered again.
     void Retry();
-    // The window closes: flags cleared, nothing more sent.
+    // The window closes: flags cleared, no more stores; after a transmit the
+    // unit is asked what it plays (the last preset written, selected).
     void Close();
+
+    // A preset edit dump arrived: true, once, when it answers the request
+    // made after a transmit, which only refreshes the display.
+    static bool takeRefreshAnswer();
 
     bool running() const { return m_state == State::Waiting || m_state == State::Acked; }
     bool stalled() const { return m_state == State::Stalled; }
@@ -70,4 +75,5 @@ private:
     int m_acked = 0;
     int m_total = 0;
     bool m_sentAny = false;
+    bool m_sentPreset = false;
 };

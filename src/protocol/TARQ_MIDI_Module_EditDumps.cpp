@@ -1,6 +1,7 @@
 // Edit-buffer dumps (0B preset, 0D drum beat): keep and show what the unit
 // holds, then serve the one-shot requests that were waiting for it. The echo
 // twins see what the editor itself just sent, whose record is already stored.
+#include "bank/BankTransmit.h"
 #include "bank/L_File_loadHooks.h"
 #include "bank/PstBnView.h"
 #include "bank/WriteSndView.h"
@@ -132,7 +133,8 @@ void Preset_Dump_Edit(const QByteArray& msg)
     const QByteArray values = TARQ_Code_Module::UnPackTarq(packed);
     keepPresetEdit(packed, values);
     LProg_Module::DISPLAY_PST(values);
-    if (A____A::catchPst)
+    const bool refreshOnly = BankTransmit::takeRefreshAnswer();
+    if (A____A::catchPst && !refreshOnly)
         catchPresetSlot(packed, values);
     if (auto* v = LMainSlot::peek()) {
         v->setCurPNo(DumpRules::threeDigits(A____A::Cur_PST));

@@ -21,6 +21,33 @@ qint64 maxFileSize(int kind)
     return 2 * TagLen + qint64(Capacity + 1) * recordLength(kind) - 1;
 }
 
+// Where the records of a body (the bytes after the opening tag) end. Tag text
+// may sit inside a record (a name can hold anything), so the closing tag is
+// looked for where a record would begin, then at the very end.
+qsizetype recordsEnd(const QByteArray& body, int size, int dataLen, const QByteArray& close)
+{
+    const qsizetype n = body.size();
+    // As the program writes it: the tag right after the last whole record.
+    if (body.endsWith(close) && (n - TagLen) % size == 0)
+        return n - TagLen;
+    // Stray bytes after the tag.
+    for (qsizetype k = 0; k + TagLen <= n; k += size)
+        if (body.sliced(k, TagLen) == close)
+            return k;
+    // A cut last record.
+    if (body.endsWith(close))
+        return n - TagLen;
+    // A cut last record with stray bytes after its tag, or no tag at all. Tag
+    // text wholly inside the name of a whole record is taken as the name.
+    for (qsizetype q = body.lastIndexOf(close); q > 0; q = body.lastIndexOf(close, q - 1)) {
+        const qsizetype at = q % size;
+        const bool inName = at >= dataLen && at + TagLen <= size && q - at + size <= n;
+        if (!inName)
+            return q;
+    }
+    return n;
+}
+
 } // namespace
 
 QList<QByteArray> parseTemplateFile(int kind, const QByteArray& data)
@@ -31,17 +58,9 @@ QList<QByteArray> parseTemplateFile(int kind, const QByteArray& data)
     const qsizetype e = data.indexOf(openTag(kind));
     if (e < 0)
         return {};
-    QByteArray body = data.mid(e + TagLen);
-    // The records end at the closing tag: at the very end, or followed only by
-    // stray bytes too few for another record.
-    const QByteArray close = closeTag(kind);
-    if (body.endsWith(close)) {
-        body.chop(TagLen);
-    } else if (const qsizetype q = body.lastIndexOf(close); q >= 0 && body.size() - q - TagLen < size) {
-        body.truncate(q);
-    }
-    // Whole records only: a cut last record is dropped.
-    const qsizetype count = body.size() / size;
+    const QByteArray body = data.mid(e + TagLen);
+    // Only whole records before the closing tag; a cut one is dropped.
+    const qsizetype count = recordsEnd(body, size, dataLength(kind), closeTag(kind)) / size;
     if (count > Capacity)
         return {};
     QList<QByteArray> out;

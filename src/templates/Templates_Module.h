@@ -46,10 +46,11 @@ QByteArray dataFromPreset(int kind, const QByteArray& values);
 void LoadFromUB(int kind);
 
 // Files.
-// The records a template file of the kind holds: whole records after the
-// opening tag, up to the closing tag or the end; none when the file gives
-// no whole record, has no opening tag of the kind or holds more than the
-// store takes.
+// The records a template file of the kind holds: the whole records between
+// the opening tag and the closing tag (or the end, when the tag is missing);
+// a cut record and bytes after the tag are never records. None when the file
+// gives no whole record, has no opening tag of the kind or holds more than
+// the store takes.
 QList<QByteArray> parseTemplateFile(int kind, const QByteArray& data);
 // The file text of a list: opening tag, records, closing tag.
 QByteArray buildTemplateFile(int kind, const QList<QByteArray>& records);

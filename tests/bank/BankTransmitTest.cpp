@@ -88,6 +88,72 @@ TEST_F(BankTransmitWindow, EachKindStoresItsSlotsInOrderOneStorePerAcknowledge)
     }
 }
 
+// After a transmit the program asks what the unit plays. A preset transmit
+// first puts the unit on the last slot written, as a bank-list click does.
+// The answer only refreshes the display: a unit that kept another preset in
+// its edit buffer must not overwrite the last slot written. Later dumps are
+// caught again as before.
+TEST_F(BankTransmitWindow, TheRequestAfterATransmitLeavesTheBankAlone)
+{
+    const QByteArray request = QByteArray::fromHex("F000013703010AF7");
+    const struct {
+        int type;
+        int curPst;           // the slot shown, and caught into later
+        QByteArray selection; // sent before the request
+        int answerAfterMs;
+    } cases[] = {
+        {1, 199, QByteArray::fromHex("F00001370301010200070CF7"), 0},
+        {7, 199, QByteArray::fromHex("F00001370301010200070CF7"), 1900},
+        {4, 5, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        fillMirror();
+        A____A::catchPst = true; // a preset was picked before
+        A____A::Cur_PST = 5;
+        sent.clear();
+        QPointer<M_TRN> w = open(c.type);
+        w->StartCom->click();
+        ackAll(w);
+        ASSERT_FALSE(w && w->isVisible());
+        const auto msgs = sent.messages();
+        ASSERT_GE(msgs.size(), 2u);
+        EXPECT_EQ(msgs.back(), request);
+        if (!c.selection.isEmpty()) {
+            EXPECT_EQ(msgs[msgs.size() - 2], c.selection);
+        }
+        EXPECT_EQ(A____A::Cur_PST, c.curPst);
+
+        // The unit answers with a preset that is in none of the slots.
+        clock.advance(c.answerAfterMs);
+        const QByteArray other = presetData(500);
+        TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0B, other));
+        EXPECT_EQ(A____A::TARQ_PED->Data, other) << "the display shows what the unit plays";
+        for (int s = 0; s < 200; ++s) {
+            EXPECT_EQ(A____A::TARQ_PRG[s]->Data, presetData(s)) << s;
+            EXPECT_EQ(A____A::TARQ_PRG[s]->Name, "Preset " + QByteArray::number(s)) << s;
+        }
+        // Only that answer: the next dump is caught as any other.
+        TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0B, other));
+        EXPECT_EQ(A____A::TARQ_PRG[c.curPst]->Data, other);
+        reap();
+    }
+}
+
+// An answer that does not come within the capture time leaves nothing
+// pending: a dump long after is caught as any other.
+TEST_F(BankTransmitWindow, ALateAnswerAfterATransmitIsCaughtAsAnyOther)
+{
+    A____A::catchPst = true;
+    QPointer<M_TRN> w = open(1);
+    w->StartCom->click();
+    ackAll(w);
+    clock.advance(2100);
+    const QByteArray other = presetData(500);
+    TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0B, other));
+    EXPECT_EQ(A____A::TARQ_PRG[199]->Data, other);
+}
+
 TEST_F(BankTransmitWindow, ProgressSpansBothPassesAndTypeReadsFourInTheDrumPass)
 {
     QPointer<M_TRN> w = open(7);

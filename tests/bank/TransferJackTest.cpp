@@ -8,6 +8,7 @@
 #include "bank/ui/M_UP.h"
 #include "midi/Midi_OSX_Module.h"
 #include "platform/MidiClientMBS.h"
+#include "protocol/LMain_Module.h"
 #include "support/EventPump.h"
 #include "support/JackEnv.h"
 #include "support/SimUnit.h"
@@ -135,6 +136,62 @@ TEST_F(TransferOverJack, TransmitInConverterModeWritesSlotsZeroToNinetyNineStore
         }
     }
     EXPECT_EQ(stores, 200);
+}
+
+// After a transmit the program's bank is the unit's, slot by slot, whether
+// the unit keeps its edit buffer on a store or plays each slot it stores; and
+// the main window shows what the unit plays: the last preset written.
+TEST_F(TransferOverJack, AfterATransmitTheBankEqualsTheUnitsSlotBySlot)
+{
+    const struct {
+        const char* what;
+        bool keepEdit;
+        int type;
+        bool v3a;
+        int lastPreset;
+    } cases[] = {
+        {"user presets, a unit that keeps its edit buffer", true, 1, false, 199},
+        {"converter, a unit that plays what it stores", false, 7, true, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int s = 0; s < 200; ++s) {
+            A____A::TARQ_PRG[s]->Data = presetData(s);
+            A____A::TARQ_PRG[s]->Name = "Preset " + QByteArray::number(s);
+            A____A::TARQ_SEQ[s]->Data = drumData(s);
+            unit->setPreset(s, presetData(1000 + s));
+            unit->setDrum(s, drumData(1000 + s));
+        }
+        unit->setKeepEditOnStore(c.keepEdit);
+        // Preset 002 picked in the bank list: the unit plays it, and the
+        // program's slot follows the unit's.
+        LMain_Module::MainSelectPST(2);
+        ASSERT_TRUE(pumpUntil([&] { return A____A::TARQ_PED->Data == presetData(1002); }, 10s));
+        ASSERT_TRUE(unit->waitSettled());
+
+        A____A::Receive_TYPE = c.type;
+        auto* raw = new M_TRN;
+        QPointer<QWidget> w = raw;
+        raw->setV3A(c.v3a);
+        raw->ShowModal();
+        raw->StartCom->click();
+        ASSERT_TRUE(pumpUntil([&] { return closed(w); }, 120s));
+        ASSERT_TRUE(unit->waitSettled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The slots sent hold the same on both sides; the rest are as they were.
+        const int last = c.lastPreset;
+        for (int s = 0; s < 200; ++s) {
+            EXPECT_EQ(A____A::TARQ_PRG[s]->Data, s <= last ? unit->preset(s) : presetData(s)) << s;
+            EXPECT_EQ(A____A::TARQ_SEQ[s]->Data, drumData(s)) << s;
+        }
+        EXPECT_EQ(unit->preset(last), presetData(last));
+        EXPECT_EQ(A____A::TARQ_PRG[last]->Name, "Preset " + QByteArray::number(last));
+        EXPECT_EQ(A____A::Cur_PST, last);
+        EXPECT_EQ(unit->editPreset(), unit->preset(last)) << "the unit plays the slot shown";
+        EXPECT_EQ(A____A::TARQ_PED->Data, unit->preset(last));
+        EXPECT_EQ(A____A::TARQ_PED->Name, "Preset " + QByteArray::number(last));
+    }
 }
 
 TEST_F(TransferOverJack, ShortUpdateFileArrivesWholeAndPaced)

@@ -301,14 +301,16 @@ void SimUnit::answer(const QByteArray& msg)
             case 0x02:
                 if (msg.size() == 82) {
                     m_presets[m_selPreset] = msg.mid(7, 74);
-                    m_editPreset = m_presets[m_selPreset];
+                    if (!m_keepEdit)
+                        m_editPreset = m_presets[m_selPreset];
                     reply = dump(0x11, {});
                 }
                 break;
             case 0x03:
                 if (msg.size() == 59) {
                     m_drums[m_selDrum] = msg.mid(7, 51);
-                    m_editDrum = m_drums[m_selDrum];
+                    if (!m_keepEdit)
+                        m_editDrum = m_drums[m_selDrum];
                     reply = dump(0x11, {});
                 }
                 break;
@@ -323,13 +325,15 @@ void SimUnit::answer(const QByteArray& msg)
             case 0x08:
                 if (n >= 0 && n < 200) {
                     m_selDrum = n;
-                    m_editDrum = m_drums[n];
+                    if (!m_keepEdit)
+                        m_editDrum = m_drums[n];
                 }
                 break;
             case 0x09:
                 if (n >= 0 && n < 200) {
                     m_selPreset = n;
-                    m_editPreset = m_presets[n];
+                    if (!m_keepEdit)
+                        m_editPreset = m_presets[n];
                 }
                 break;
             case 0x0A: reply = dump(0x0B, m_editPreset); break;
@@ -462,6 +466,7 @@ QByteArray SimUnit::systemValues() const { SIM_LOCKED_GET(unpackSystem(m_system)
 int SimUnit::selectedPreset() const { SIM_LOCKED_GET(m_selPreset); }
 int SimUnit::selectedDrum() const { SIM_LOCKED_GET(m_selDrum); }
 bool SimUnit::drumMachineRunning() const { SIM_LOCKED_GET(m_drumRun); }
+void SimUnit::setKeepEditOnStore(bool keep) { std::lock_guard l(m_mutex); m_keepEdit = keep; }
 void SimUnit::setFault(Fault f) { std::lock_guard l(m_mutex); m_fault = f; }
 void SimUnit::setAnswerDelay(std::chrono::milliseconds d) { std::lock_guard l(m_mutex); m_delay = d; }
 void SimUnit::dropAnswersTo(int requestType) { std::lock_guard l(m_mutex); m_dropType = requestType; }

@@ -77,6 +77,11 @@ public:
     // Generation-2 parameter changes heard: (area, parameter, value).
     std::vector<std::array<int, 3>> v2Changes() const;
 
+    // A unit that keeps its edit buffers on a store: the slot select before a
+    // store (08, 09) and the store itself (02, 03) leave them as they are, so
+    // it goes on playing what it played before. Off by default.
+    void setKeepEditOnStore(bool keep);
+
     void setFault(Fault f);
     void setAnswerDelay(std::chrono::milliseconds d);
     // One-off faults of the transfers: the next n answers are lost; the next
@@ -143,6 +148,7 @@ private:
     std::array<QByteArray, 200> m_drums;
     QByteArray m_editPreset, m_editDrum, m_system;
     int m_selPreset = 0, m_selDrum = 0;
+    bool m_keepEdit = false;
     Fault m_fault = Fault::None;
     int m_dropType = -1;
     std::chrono::milliseconds m_delay{0};

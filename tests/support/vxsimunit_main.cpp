@@ -22,9 +22,13 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     SimUnit unit;
     // --gen2: a generation-2 unit, for the converter's receive.
-    for (int i = 1; i < argc; ++i)
+    // --keep-edit: stores leave the edit buffers alone.
+    for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--gen2")
             unit.setGeneration(2);
+        else if (QByteArray(argv[i]) == "--keep-edit")
+            unit.setKeepEditOnStore(true);
+    }
     if (!unit.ok()) {
         std::fprintf(stderr, "vxsimunit: no JACK server answers; start one (jackd -d dummy) first\n");
         return 1;

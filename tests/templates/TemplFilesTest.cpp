@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+#include <vector>
+
 class TemplFiles : public TemplStoreFixture {
 protected:
     void SetUp() override
@@ -72,51 +75,93 @@ TEST_F(TemplFiles, SavingAnEmptyListAsksNothing)
     EXPECT_TRUE(requests.empty());
 }
 
-TEST_F(TemplFiles, DamagedFilesGiveOnlyWholeRecords)
+// Every kind, every damaged shape: what a load keeps is the file's whole
+// records before its closing tag, each byte for byte; junk after the tag, a
+// cut record and the tag itself are never stored.
+TEST_F(TemplFiles, DamagedFilesOfEveryKindGiveOnlyWholeRecords)
 {
-    const int kind = 2;
-    const int size = 58;
-    QByteArray recs;
-    for (int i = 0; i < 3; ++i)
-        recs += record(kind, i, "R" + QByteArray::number(i));
-    const QByteArray open = "Templ_AMP>";
-    const QByteArray close = "<Templ_AMP";
-    const struct {
-        const char* what;
+    struct Shape {
+        std::string what;
         QByteArray data;
-        int count; // -1: the file is ignored, the old list stays
-    } cases[] = {
-        {"whole file", open + recs + close, 3},
-        {"39 bytes", (open + recs + close).left(39), -1},
-        {"tags only", open + close, -1},
-        {"other kind's tag", "Templ_DLY>" + recs + "<Templ_DLY", -1},
-        {"stray leading bytes", QByteArray(12, 'x') + open + recs + close, 3},
-        {"a stray trailing byte", open + recs + close + "z", 3},
-        {"many trailing bytes", open + recs + close + QByteArray(40, 'z'), 3},
-        {"cut last record", open + recs.left(3 * size - 4) + close, 2},
-        {"no closing tag", open + recs, 3},
-        {"no closing tag, cut record", open + recs.left(2 * size + 30), 2},
-        {"less than one record", open + recs.left(size - 1) + close, -1},
+        int count;          // -1: the file is ignored, the old list stays
+        QByteArray records; // what the first `count` records must equal
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Templates_Module::CLEARTempl(kind);
-        fill(kind, 5);
-        A____A::TEMPPARFile[kind] = "/before.ta2";
-        chosen = path("t.ta2");
-        write(chosen, c.data);
-        Templates_Module::LOADTempl(kind);
-        if (c.count < 0) {
-            EXPECT_EQ(A____A::TEMPPARCol[kind], 5);
-            EXPECT_EQ(A____A::TEMPPARFile[kind], "/before.ta2");
-            continue;
+    for (const int kind : Kinds) {
+        const int size = Templates_Module::recordLength(kind);
+        const int dataLen = Templates_Module::dataLength(kind);
+        const QByteArray open = Templates_Module::openTag(kind);
+        const QByteArray close = Templates_Module::closeTag(kind);
+        const int other = kind == 3 ? 2 : 3;
+        QByteArray recs;
+        for (int i = 0; i < 3; ++i)
+            recs += record(kind, i, "R" + QByteArray::number(i));
+        // Names are free text: they may hold either tag.
+        QByteArray tagged;
+        for (int i = 0; i < 3; ++i)
+            tagged += record(kind, i, i == 1 ? "x" + close + open + "y" : "T" + QByteArray::number(i));
+        // A record whose bytes begin with the closing tag.
+        const QByteArray tagFirst = recs.left(size) + close + recs.mid(size + 10);
+        const auto stray = [](int n) { return QByteArray(n, 'z'); };
+
+        std::vector<Shape> shapes = {
+            {"whole file", open + recs + close, 3, recs},
+            {"39 bytes", (open + recs + close).left(39), -1, recs},
+            {"tags only", open + close, -1, recs},
+            {"less than one record", open + recs.left(size - 1) + close, -1, recs},
+            {"other kind's tags", Templates_Module::openTag(other) + recs + Templates_Module::closeTag(other), -1,
+             recs},
+            {"cut last record", open + recs.left(3 * size - 4) + close, 2, recs},
+            {"no closing tag", open + recs, 3, recs},
+            {"no closing tag, cut record", open + recs.left(2 * size + 30), 2, recs},
+            {"stray bytes holding the tag after the tag", open + recs + close + "ab" + close + stray(size), 3,
+             recs},
+            {"stray bytes ending with the tag", open + recs + close + stray(size) + close, 3, recs},
+            {"cut in its data, stray bytes after the tag",
+             open + recs.left(2 * size + dataLen - 3) + close + stray(size), 2, recs},
+            {"tags in a name", open + tagged + close, 3, tagged},
+            {"tags in a name, stray bytes", open + tagged + close + stray(size + 1), 3, tagged},
+            {"tags in a name, no closing tag", open + tagged, 3, tagged},
+            {"tags in a name, cut last record", open + tagged.left(3 * size - 12) + close, 2, tagged},
+            {"a record begins with the closing tag", open + tagFirst + close, 3, tagFirst},
+        };
+        for (int n : {1, 9, 10, 11, 40, size - 11, size - 10, size - 9, size - 1, size, size + 1, size + 10,
+                      2 * size - 10, 2 * size, 2 * size + 1})
+            shapes.push_back(
+                {std::to_string(n) + " stray bytes after the tag", open + recs + close + stray(n), 3, recs});
+        for (int n : {1, 12, size, size + 5})
+            shapes.push_back(
+                {std::to_string(n) + " stray bytes before the tag", stray(n) + open + recs + close, 3, recs});
+        for (int n : {1, 9, 10, 11, size - dataLen, size - 1})
+            shapes.push_back(
+                {"last record cut by " + std::to_string(n), open + recs.left(3 * size - n) + close, 2, recs});
+
+        const char* file = kind == 0   ? "t.ta1"
+                           : kind == 1 ? "t.tp5"
+                           : kind == 2 ? "t.ta2"
+                           : kind == 3 ? "t.ta3"
+                                       : "t.tp4";
+        for (const Shape& c : shapes) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ": " << c.what);
+            Templates_Module::CLEARTempl(kind);
+            fill(kind, 5);
+            A____A::TEMPPARFile[size_t(kind)] = "/before";
+            chosen = path(file);
+            write(chosen, c.data);
+            Templates_Module::LOADTempl(kind);
+            if (c.count < 0) {
+                EXPECT_EQ(A____A::TEMPPARCol[size_t(kind)], 5);
+                EXPECT_EQ(A____A::TEMPPARFile[size_t(kind)], "/before");
+                continue;
+            }
+            EXPECT_EQ(A____A::TEMPPARCol[size_t(kind)], c.count);
+            if (A____A::TEMPPARCol[size_t(kind)] != c.count)
+                continue;
+            EXPECT_EQ(A____A::TEMPPARFile[size_t(kind)], chosen.toLatin1());
+            for (int i = 0; i < c.count; ++i)
+                EXPECT_EQ(A____A::TEMPPAR[size_t(kind)][size_t(i)], c.records.mid(i * size, size)) << "record " << i;
+            EXPECT_TRUE(A____A::TEMPPAR[size_t(kind)][size_t(c.count)].isEmpty());
+            EXPECT_EQ(lists[size_t(kind)].rowCount(), c.count);
         }
-        ASSERT_EQ(A____A::TEMPPARCol[kind], c.count);
-        EXPECT_EQ(A____A::TEMPPARFile[kind], chosen.toLatin1());
-        for (int i = 0; i < c.count; ++i)
-            EXPECT_EQ(A____A::TEMPPAR[kind][size_t(i)], recs.mid(i * size, size));
-        EXPECT_TRUE(A____A::TEMPPAR[kind][size_t(c.count)].isEmpty());
-        EXPECT_EQ(lists[kind].rowCount(), c.count);
     }
 }
 
