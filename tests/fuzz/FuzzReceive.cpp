@@ -1,56 +1,6 @@
 #include "FuzzReceive.h"
 
-#include "FuzzSupport.h"
-
-#include "editor/LMainView.h"
-#include "midi/Midi_ModuleState.h"
-#include "protocol/A____A.h"
-
 #include <QtGlobal>
-
-FuzzReceiveWindow::FuzzReceiveWindow(int receiveType) : m_rx(*this)
-{
-    A____A::Receive_TYPE = receiveType;
-    M_RECSlot::set(this);
-    ShowModal();
-}
-
-FuzzReceiveWindow::~FuzzReceiveWindow()
-{
-    M_RECSlot::clear(this);
-}
-
-void FuzzReceiveWindow::ShowModal()
-{
-    // As the window's activation: sensing off, the bars still, the pause set.
-    if (auto* m = LMainSlot::peek())
-        m->ParameterSensing(false);
-    Midi_Module::BarPosEN = false;
-    const int type = A____A::Receive_TYPE;
-    if (type == 7 || (type >= 1 && type <= 4)) {
-        A____A::TimeIntRP = qBound(0, A____A::TimeIntRP, 100);
-        m_rx.setPeriod(A____A::TimeIntRP * 10 + 1);
-    }
-}
-
-void FuzzReceiveWindow::closeWindow()
-{
-    if (m_closed)
-        return;
-    m_closed = true;
-    M_RECSlot::clear(this);
-    m_rx.Close();
-}
-
-void FuzzReceiveWindow::pressStart()
-{
-    if (m_closed)
-        return;
-    if (m_rx.stalled() && m_rx.running())
-        m_rx.Retry();
-    else
-        m_rx.Start();
-}
 
 namespace FuzzReceive {
 
@@ -86,31 +36,6 @@ QByteArray encode(uint8_t pause, const std::vector<Step>& steps)
         in += s.block.left(254);
     }
     return in;
-}
-
-Request RequestOrder::next() const
-{
-    if (m_last.slot + 1 < m_bankSize)
-        return {m_last.type, m_last.slot + 1};
-    return m_last.type == 5 ? Request{6, 0} : Request{};
-}
-
-void RequestOrder::onRequest(const Request& r, bool running)
-{
-    if (!running)
-        FuzzSupport::fail("a slot request while no receive runs");
-    if (m_fresh) {
-        if (!(r == Request{5, 0}))
-            FuzzSupport::fail("a receive that does not start with preset 0");
-        m_fresh = false;
-    } else if (r == m_last) {
-        if (m_answered)
-            FuzzSupport::fail("a slot asked for again after its answer came");
-    } else if (!(r == next()) || !m_answered) {
-        FuzzSupport::fail("a slot asked for out of order, or before the last answer");
-    }
-    m_last = r;
-    m_answered = false;
 }
 
 } // namespace FuzzReceive

@@ -80,11 +80,11 @@ void templateSeeds()
         const char* ext;
     };
     for (const Kind k : {Kind{0, ".ta1"}, Kind{1, ".tp5"}, Kind{2, ".ta2"}, Kind{3, ".ta3"}, Kind{9, ".tp4"}}) {
+        // One name holds the kind's own closing tag: names are the user's text.
         const auto name = [&](int i) {
-            // One name holds the kind's own closing tag: names are the user's text.
-            return Tarq_Lib_Module::NameStr(i == 1 ? Templates_Module::closeTag(k.kind) + " tagged" : "Template "
-                                                                                                        + QByteArray::number(i),
-                                            Templates_Module::NameLen);
+            const QByteArray text = i == 1 ? Templates_Module::closeTag(k.kind) + " tagged"
+                                           : "Template " + QByteArray::number(i);
+            return Tarq_Lib_Module::NameStr(text, Templates_Module::NameLen);
         };
         Templates_Module::CLEARTempl(k.kind);
         int& count = A____A::TEMPPARCol[size_t(k.kind)];

@@ -10,9 +10,10 @@
 //
 // Input: see FuzzReceive::steps.
 
-#include "FuzzReceive.h"
+#include "FuzzReceiveWindow.h"
 #include "FuzzSupport.h"
 #include "FuzzViews.h"
+#include "RequestOrder.h"
 
 #include "app/FakeTickClock.h"
 #include "conversion/V2V3Module.h"
