@@ -1,5 +1,7 @@
-// The playlist: reading a full 5001-entry file (1.36 MB), and loading and
-// showing it in the window up to the list's first paint.
+// The playlist: reading a full 5001-entry file (1.36 MB), the same entries
+// with all open tags first and all close tags last (every block would span
+// the file), and loading and showing a full file in the window up to the
+// list's first paint.
 #include "BenchStart.h"
 
 #include "app/App.h"
@@ -20,7 +22,7 @@ namespace {
 
 using BenchStart::PaintWatch;
 
-QByteArray fullList()
+ColStrClass fullStore()
 {
     ColStrClass col;
     for (int k = 0; k < ColStrClass::Capacity; ++k) {
@@ -33,7 +35,28 @@ QByteArray fullList()
                 QByteArray::fromHex("F000013703010D") + TARQ_Code_Module::PackTarq(d) + char(0xF7),
                 "Preset " + QByteArray::number(k) + "   -   : Beat " + QByteArray::number(k));
     }
-    return PlaylistFile::CollectPlayList(col);
+    return col;
+}
+
+QByteArray fullList()
+{
+    return PlaylistFile::CollectPlayList(fullStore());
+}
+
+// With bodies false, the file holds nothing but the 10002 tags.
+QByteArray gatheredTags(bool bodies)
+{
+    const ColStrClass col = fullStore();
+    QByteArray opens, middle, closes;
+    for (qint64 k = 0; k < col.Count; ++k) {
+        const QByteArray n = QByteArray::number(k).rightJustified(4, '0');
+        const QByteArray name = "<Name" + col.N[k] + "Name>";
+        opens += "<List" + n;
+        if (bodies)
+            middle += name + name + "<Prst" + col.P[k] + "Prst><Drum" + col.D[k] + "Drum>";
+        closes += "List>" + n;
+    }
+    return opens + middle + closes;
 }
 
 void BM_ReadFullPlaylist(benchmark::State& state)
@@ -44,6 +67,20 @@ void BM_ReadFullPlaylist(benchmark::State& state)
     state.counters["bytes"] = double(content.size());
 }
 BENCHMARK(BM_ReadFullPlaylist)->Unit(benchmark::kMillisecond);
+
+void BM_ReadGatheredTagsPlaylist(benchmark::State& state)
+{
+    const QByteArray content = gatheredTags(state.range(0) != 0);
+    qint64 entries = 0;
+    for (auto _ : state) {
+        const ColStrClass col = PlaylistFile::GetPlayList(content);
+        entries = col.Count;
+        benchmark::DoNotOptimize(col);
+    }
+    state.counters["bytes"] = double(content.size());
+    state.counters["entries"] = double(entries);
+}
+BENCHMARK(BM_ReadGatheredTagsPlaylist)->ArgName("bodies")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndShowFullPlaylist(benchmark::State& state)
 {

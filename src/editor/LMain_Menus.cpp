@@ -116,7 +116,12 @@ void addMidi(MenuHandlerTable& t)
     t.add("TransmitUserDrumSequenceData", Menus_Module::Lmenu_mnuTUDD_Click, reachable<M_TRNSlot>);
     t.add("MidiReceiveCurrentPreset", Menus_Module::Lmenu_mnuRecC_Click);
     t.add("MidiTransmitCurrentData", Menus_Module::Lmenu_mnuTrnC_Click);
-    t.add("DebugSysexDebugOnOff", [] { A____A::DebugOn = !A____A::DebugOn; });
+    // The traffic monitor's switch; the monitor window comes with the first
+    // message logged.
+    t.add("DebugSysexDebugOnOff", [] {
+        A____A::DebugOn = !A____A::DebugOn;
+        MenuLMainItems::setChecked("DebugSysexDebugOnOff", A____A::DebugOn);
+    });
 }
 
 void addTemplates(MenuHandlerTable& t)
@@ -157,6 +162,7 @@ void AddMenuHandlers(MenuHandlerTable& table)
     addKeys(table);
     addTemplates(table);
     MenuLMainItems::setChecked("KeysComputerKeysOn", !Tarq_Functions_2::KeyboardOFF);
+    MenuLMainItems::setChecked("DebugSysexDebugOnOff", A____A::DebugOn);
 }
 
 } // namespace LMain_Menus

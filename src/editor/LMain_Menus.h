@@ -8,9 +8,10 @@ class MenuHandlerTable;
 
 namespace LMain_Menus {
 
-// Registers the main window's handlers: the command items of the bar and two
-// names no item bears (MidiCntSetup, DebugSysexDebugOnOff). Also puts the
-// check mark on "Computer Keys On", which is how the window opens.
+// Registers the main window's handlers: the command items of the bar, "CC
+// Mapping" (MidiCntSetup) and "Sysex Monitor" (DebugSysexDebugOnOff) among
+// them. Also puts the check mark on "Computer Keys On", which is how the
+// window opens, and on "Sysex Monitor" while traffic logging is on.
 void AddMenuHandlers(MenuHandlerTable& table);
 
 // A file command: KeyDis is set while its dialog may be open.

@@ -76,6 +76,7 @@ const std::vector<Item> kItems = {
     {"UntitledSeparator", "-", "", "MidiMenu", Sep, Pl},
     {"MidiDrumKitArranger", "Drum Kit Arranger", "", "MidiMenu", C, Pl},
     {"MidiCntSetup", "CC Mapping", "", "MidiMenu", C, Pl},
+    {"DebugSysexDebugOnOff", "Sysex Monitor", "", "MidiMenu", C, Pl},
     {"UntitledMenu9", "", "", "MidiMenu", P, Pl},
     // Untitled4
     {"KeysMenu", "Keys", "", "", T, Pl},
@@ -157,6 +158,11 @@ std::vector<QByteArray> commandNames()
         if (it.kind == Kind::Command)
             out.emplace_back(it.name);
     return out;
+}
+
+bool isCheckItem(const QByteArray& name)
+{
+    return name == "KeysComputerKeysOn" || name == "DebugSysexDebugOnOff";
 }
 
 char keyOfItem(const QByteArray& name)

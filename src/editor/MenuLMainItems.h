@@ -47,6 +47,10 @@ std::vector<const Item*> childrenOf(const QByteArray& parent);
 // Names of the command items (what a window can answer), in bar order.
 std::vector<QByteArray> commandNames();
 
+// Items that carry a check mark: "Computer Keys On" (the keys are on) and
+// "Sysex Monitor" (traffic logging is on).
+bool isCheckItem(const QByteArray& name);
+
 // The letter a Keys item passes to the key handler; 0 for any other item.
 char keyOfItem(const QByteArray& name);
 

@@ -1,81 +1,36 @@
 #include "playlist/PlaylistFile.h"
 
+#include "playlist/PlaylistReader.h"
+
 #include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "protocol/ZZZZZ.h"
-
-#include <vector>
 
 namespace PlaylistFile {
 
 namespace {
 
-constexpr int TagLen = 5;
 constexpr int NumLen = 4;
-constexpr int MaxEntries = ColStrClass::Capacity;
 
 QByteArray number(qint64 k)
 {
     return QByteArray::number(k).rightJustified(NumLen, '0');
 }
 
-// The number of four digits at i, or -1.
-int digitsAt(const QByteArray& s, qsizetype i)
-{
-    if (i + NumLen > s.size())
-        return -1;
-    int n = 0;
-    for (int d = 0; d < NumLen; ++d) {
-        const char c = s[i + d];
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-// First positions of "<List" dddd and of "List>" dddd (the latter from byte
-// 5 on, as the block search takes it), for every number a reader can ask for.
-struct EntryIndex {
-    std::vector<qsizetype> open = std::vector<qsizetype>(MaxEntries, -1);
-    std::vector<qsizetype> close = std::vector<qsizetype>(MaxEntries, -1);
-
-    explicit EntryIndex(const QByteArray& s)
-    {
-        for (qsizetype at = s.indexOf("<List"); at >= 0; at = s.indexOf("<List", at + 1)) {
-            const int n = digitsAt(s, at + TagLen);
-            if (n >= 0 && n < MaxEntries && open[n] < 0)
-                open[n] = at;
-        }
-        for (qsizetype at = s.indexOf("List>", TagLen - 1); at >= 0; at = s.indexOf("List>", at + 1)) {
-            const int n = digitsAt(s, at + TagLen);
-            if (n >= 0 && n < MaxEntries && close[n] < 0)
-                close[n] = at;
-        }
-    }
-
-    // Entry n's block, as GET_DATA_FROM_FILE with its two tags would give it.
-    QByteArray block(const QByteArray& s, int n) const
-    {
-        const qsizetype a = open[n], b = close[n];
-        if (a < 0 || b <= a)
-            return {};
-        const qsizetype from = a + TagLen + NumLen;
-        return b > from ? s.mid(from, b - from) : QByteArray();
-    }
-};
-
 } // namespace
+
+QByteArray entryForm(qint64 k, const QByteArray& name, const QByteArray& preset, const QByteArray& drum)
+{
+    const QByteArray n = number(k);
+    const QByteArray nameBlock = "<Name" + name + "Name>";
+    return "<List" + n + nameBlock + nameBlock + "<Prst" + preset + "Prst>" + "<Drum" + drum + "Drum>" + "List>" + n;
+}
 
 QByteArray CollectPlayList(const ColStrClass& col)
 {
     QByteArray out;
-    for (qint64 k = 0; k < col.Count; ++k) {
-        const QByteArray n = number(k);
-        const QByteArray nameBlock = "<Name" + col.N[k] + "Name>";
-        out += "<List" + n + nameBlock + nameBlock + "<Prst" + col.P[k] + "Prst>" + "<Drum" + col.D[k] + "Drum>"
-            + "List>" + n;
-    }
+    for (qint64 k = 0; k < col.Count; ++k)
+        out += entryForm(k, col.N[k], col.P[k], col.D[k]);
     return out;
 }
 
@@ -91,16 +46,7 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, c
 
 ColStrClass GetPlayList(const QByteArray& content)
 {
-    ColStrClass col;
-    const EntryIndex index(content);
-    for (int i = 0; i < MaxEntries; ++i) {
-        const QByteArray block = index.block(content, i);
-        if (block.isEmpty())
-            break;
-        col.AddAsRead(GET_DATA_FROM_FILE("<Prst", "Prst>", block), GET_DATA_FROM_FILE("<Drum", "Drum>", block),
-                      GET_DATA_FROM_FILE("<Name", "Name>", block));
-    }
-    return col;
+    return PlaylistReader::read(content);
 }
 
 bool SavePlaylist(const ColStrClass& col, const QString& path)

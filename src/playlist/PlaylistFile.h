@@ -18,6 +18,9 @@ inline constexpr const char* CurrentListFileName = "Vx3PlayList.ini";
 inline constexpr int LoadKind = 544;
 inline constexpr int SaveKind = 545;
 
+// The file form of entry k.
+QByteArray entryForm(qint64 k, const QByteArray& name, const QByteArray& preset, const QByteArray& drum);
+
 // The file form of the store; empty when it has no entry.
 QByteArray CollectPlayList(const ColStrClass& col);
 
@@ -26,9 +29,8 @@ QByteArray CollectPlayList(const ColStrClass& col);
 QByteArray GET_DATA_FROM_FILE(const QByteArray& open, const QByteArray& close, const QByteArray& source);
 
 // A new store from a file's content: entries 0000, 0001 ... up to the first
-// number whose block is missing or empty, 5001 at most. Each number's block is
-// found by its first tags wherever it stands; all entry tags are indexed in
-// one pass over the content.
+// number that cannot be read, 5001 at most (see PlaylistReader). Whatever
+// CollectPlayList writes reads back byte for byte.
 ColStrClass GetPlayList(const QByteArray& content);
 
 // Writes the store to path; false (no file written) for an empty store or a

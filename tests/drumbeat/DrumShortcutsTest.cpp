@@ -1,6 +1,7 @@
-// The drum beat window floats over the main window with a bar of its own that
-// binds many of the main bar's keys: each such key runs the drum bar's item
-// once and the main bar's not at all; a greyed item's key runs nothing.
+// The drum beat window is a window of its own beside the main window, with a
+// bar that binds many of the main bar's keys: each such key runs the drum
+// bar's item once and the main bar's not at all; a greyed item's key runs
+// nothing.
 #include "DrumFixture.h"
 
 #include "editor/ui/MenuLMain.h"

@@ -6,11 +6,13 @@
 #include "editor/ui/LMain.h"
 #include "panels/ui/NamedPictures.h"
 #include "panels/ui/SeqClass.h"
+#include "support/ToolOwner.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -32,6 +34,9 @@ TEST_F(Drum, ANewWindowIsHiddenFixedAndHasItsControlsInPlace)
     EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    // A document window: not floating, so once shown it can go behind the
+    // main window.
+    EXPECT_EQ(w->windowType(), Qt::Window);
 
     struct Case {
         const char* name;
@@ -300,6 +305,20 @@ TEST_F(Drum, TheBarMarkerStandsAtItsStep)
 } // namespace
 
 namespace {
+
+TEST_F(Drum, AWindowOfItsOwnThatCanGoBehindTheMainWindow)
+{
+    ToolOwner owner; // stands for the main window, the window's owner
+    ASSERT_TRUE(owner.adopt(w));
+    EXPECT_EQ(w->parentWidget(), &owner.window());
+    EXPECT_EQ(w->windowType(), Qt::Window);
+    EXPECT_EQ(w->windowHandle()->transientParent(), nullptr) << "not held above its owner";
+    // Its bar has no Quit; the key quits from here all the same.
+    EXPECT_FALSE(App::Quitting);
+    ToolOwner::press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(App::Quitting);
+    EXPECT_EQ(owner.runs("FileQuit"), 0);
+}
 
 TEST_F(Drum, TheMainWindowsButtonAndMenuItemShowTheWindow)
 {

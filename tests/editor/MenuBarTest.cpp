@@ -5,7 +5,10 @@
 #include "editor/LMain_Menus.h"
 #include "editor/MenuLMainItems.h"
 #include "editor/ui/MenuLMain.h"
+#include "support/ToolOwner.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
@@ -104,6 +107,34 @@ TEST_F(MenuBar, ChoosingAnItemRunsItsHandler)
     EXPECT_EQ(hexAll(rec.messages()), hexAll({paramChange(0, 9, 2)}));
     rec.clear();
     seqBar->item("KeysAmpOnOff")->trigger(); // disabled: nothing happens
+    EXPECT_TRUE(rec.sent.empty());
+}
+
+TEST_F(MenuBar, AGreyedItemsKeyRunsNothingFromAFloatingWindow)
+{
+    // A floating window shares the main window's keys; its copy of the bar,
+    // every item greyed, keeps them from running the main bar's items.
+    seqWin->setParent(mainWin.get(), Qt::Tool);
+    mainWin->show();
+    seqWin->show();
+    seqWin->activateWindow();
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != seqWin.get() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(QApplication::activeWindow(), seqWin.get());
+    const struct {
+        const char* item;
+        QKeyCombination keys;
+    } rows[] = {
+        {"EditCopyPreset", Qt::CTRL | Qt::Key_C},
+        {"EditPastePreset", Qt::CTRL | Qt::Key_V},
+        {"MidiReceiveCurrentPreset", Qt::SHIFT | Qt::Key_R},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(mainBar->item(r.item)->isEnabled()) << r.item;
+        EXPECT_FALSE(seqBar->item(r.item)->isEnabled()) << r.item;
+        EXPECT_EQ(runsOnKeys(mainBar->item(r.item), r.keys), 0) << r.item;
+    }
     EXPECT_TRUE(rec.sent.empty());
 }
 

@@ -82,7 +82,7 @@ TEST_F(MenuHandlers, EnabledExactlyWhereAHandlerIsReady)
     std::set<std::string> bare = {"FileLoadUserData", "FileSaveUserDataAs", "FileSaveCurrentPresetAs",
                                   "FileLoadSinglePreset",
                                   "FileQuit", "EditCopyPreset", "EditPastePreset", "EditWrite",
-                                  "MidiReceiveCurrentPreset", "MidiTransmitCurrentData"};
+                                  "MidiReceiveCurrentPreset", "MidiTransmitCurrentData", "DebugSysexDebugOnOff"};
     for (const MenuLMainItems::Item& it : MenuLMainItems::items())
         if (QByteArray(it.parent) == "KeysMenu" && it.kind == MenuLMainItems::Kind::Command)
             bare.insert(it.name);
@@ -207,8 +207,12 @@ TEST_F(MenuHandlers, FileDialogsKeepKeysAway)
 
 TEST_F(MenuHandlers, DebugSwitch)
 {
+    // The check mark of "Sysex Monitor" says whether logging is on.
+    EXPECT_FALSE(MenuLMainItems::isChecked("DebugSysexDebugOnOff"));
     table.run("DebugSysexDebugOnOff");
     EXPECT_TRUE(A____A::DebugOn);
+    EXPECT_TRUE(MenuLMainItems::isChecked("DebugSysexDebugOnOff"));
     table.run("DebugSysexDebugOnOff");
     EXPECT_FALSE(A____A::DebugOn);
+    EXPECT_FALSE(MenuLMainItems::isChecked("DebugSysexDebugOnOff"));
 }

@@ -94,6 +94,7 @@ TEST(MenuLMainItems, EveryMenuHoldsItsItemsInOrder)
           {"UntitledSeparator", "-", ""},
           {"MidiDrumKitArranger", "Drum Kit Arranger", ""},
           {"MidiCntSetup", "CC Mapping", ""},
+          {"DebugSysexDebugOnOff", "Sysex Monitor", ""},
           {"UntitledMenu9", "", ""}}},
         {"MidiTransmit",
          {{"TransmitAllUserData", "All User Data", "Cmd+T"},
@@ -162,7 +163,9 @@ TEST(MenuLMainItems, KindsFollowTheCaptions)
             EXPECT_STREQ(it.shortcut, "") << it.name;
         }
     }
-    EXPECT_EQ(commandNames().size(), 58u); // with "CC Mapping", which the Part names but no bar carried
+    // With "CC Mapping" and "Sysex Monitor": their commands were registered
+    // on the main window long before an item of the bar reached them.
+    EXPECT_EQ(commandNames().size(), 59u);
     for (const char* sub : {"EditCopyParameters", "EditPasteParameters", "MidiTransmit"})
         EXPECT_EQ(find(sub)->kind, Kind::Submenu);
     // Below Library and the OS update hang placeholders, yet both stay commands.

@@ -8,8 +8,12 @@
 #include "editor/Menus_Module.h"
 #include "editor/TransportSeam.h"
 #include "editor/ui/MenuLMain.h"
+#include "midi/DebugView.h"
+#include "midi/ui/Debug.h"
+#include "protocol/TARQ_MIDI_Module.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -79,6 +83,44 @@ TEST_F(MenuMainWindow, SaveCurrentPresetArmsTheWindowsTimer)
     EXPECT_TRUE(A____A::SAVE_PRG_ON);
     EXPECT_TRUE(w->PstTimer->isActive());
     EXPECT_FALSE(Tarq_Functions_2::KeyDis);
+}
+
+TEST_F(MenuMainWindow, SysexMonitorSwitchesLoggingAndTheMonitorComesWithTheNextMessage)
+{
+    Debug::registerView();
+    openWindow();
+    QAction* item = bar->item("DebugSysexDebugOnOff");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "Sysex Monitor");
+    EXPECT_TRUE(bar->menu("MidiMenu")->actions().contains(item));
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    const QByteArray identity = bytes("F07E7F0601F7");
+    TARQ_MIDI_Module::MidiExclRec(identity);
+    EXPECT_EQ(DebugSlot::peek(), nullptr) << "nothing logged while off";
+
+    item->trigger();
+    EXPECT_TRUE(A____A::DebugOn);
+    EXPECT_TRUE(item->isChecked());
+    TARQ_MIDI_Module::MidiExclRec(identity);
+    auto* monitor = dynamic_cast<Debug*>(DebugSlot::peek());
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_TRUE(monitor->isVisible());
+    EXPECT_EQ(monitor->DebStr(), "REC (6) F0 7E 7F 6 1 F7 \r\n");
+    // How many input messages were lost shows beside the log, whole.
+    EXPECT_TRUE(monitor->LostLab->isVisible());
+    EXPECT_TRUE(monitor->LostLab->text().startsWith("Input lost:\n"));
+    EXPECT_TRUE(monitor->rect().contains(monitor->LostLab->geometry()));
+
+    // Off again: the monitor stays as it is and logs nothing more.
+    item->trigger();
+    EXPECT_FALSE(A____A::DebugOn);
+    EXPECT_FALSE(item->isChecked());
+    TARQ_MIDI_Module::MidiExclRec(identity);
+    EXPECT_EQ(monitor->DebStr().count('\n'), 1);
+    delete monitor;
+    DebugSlot::setFactory({});
 }
 
 TEST_F(MenuMainWindow, Picture)

@@ -5,6 +5,7 @@
 #include "templates/Templates_ModuleHooks.h"
 
 #include <QKeyEvent>
+#include <QWindow>
 
 class SeqFltWindow : public SeqFltFixture {};
 
@@ -30,6 +31,14 @@ TEST_F(SeqFltWindow, ReachedByTheDisplayAndShownByTheMainWindow)
     EXPECT_EQ(f->windowTitle(), "Filter Sequencer");
     EXPECT_EQ(f->parentWidget(), w);
     EXPECT_EQ(Midi_Module::FSngPos[31], 643);
+    // A document window: not floating, so it can go behind the main window
+    // and be minimised.
+    EXPECT_EQ(f->windowType(), Qt::Window);
+    EXPECT_EQ(f->windowHandle()->transientParent(), nullptr);
+    const Qt::WindowFlags flags = f->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(SeqFltWindow, EscEndsTheInstanceAndANewOneStartsFromTheRealSteps)
@@ -134,6 +143,14 @@ TEST_F(SeqFltWindow, EditMenuSetsTheModeAndSwitchesSensingOff)
     popAnswer = 1;
     press(f->BarLab);
     EXPECT_EQ(f->sfc->cursor().shape(), Qt::BitmapCursor) << "the pen";
+
+    // "EDIT" is bold under the pointer; the pop-up takes the pointer's leave,
+    // so the label is regular again once it closes.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f->BarLab, &enter);
+    EXPECT_TRUE(f->BarLab->font().bold());
+    press(f->BarLab);
+    EXPECT_FALSE(f->BarLab->font().bold());
 }
 
 TEST_F(SeqFltWindow, TemplatesWaitsForTheTemplateWindows)

@@ -10,6 +10,7 @@
 #include "mapping/ui/ParSelect.h"
 #include "midi/ControllerInput.h"
 #include "midi/Midi_Module.h"
+#include "support/LineLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,6 +96,38 @@ TEST_F(Windows, KitWindowShowsEverySoundNameWhole)
     for (int col : {0, 3})
         EXPECT_GE(w->SamList->columnWidth(col), fm.horizontalAdvance(QStringLiteral("127")) + 4) << col;
     EXPECT_EQ(w->SamList->item(0, 2)->toolTip(), w->SamList->item(0, 2)->text());
+}
+
+TEST_F(Windows, KitListHasItsColumnsAndThinSolidRowAndDottedColumnLines)
+{
+    DrumMapWin* w = DrumMapWin::instance();
+    w->show();
+    QCoreApplication::processEvents();
+    QTableWidget* list = w->SamList;
+    // Wider than 25 and 120 only where "127" and the sound names need it.
+    EXPECT_GE(list->columnWidth(0), 25);
+    EXPECT_LE(list->columnWidth(0), 30);
+    EXPECT_EQ(list->columnWidth(1), 50);
+    EXPECT_GE(list->columnWidth(2), 120);
+    EXPECT_EQ(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2) + list->columnWidth(3),
+              list->viewport()->width())
+        << "the sound number takes the rest";
+
+    const QImage shot = list->viewport()->grab().toImage();
+    const int row = 5;
+    const int top = list->rowViewportPosition(row);
+    const int bottom = top + list->rowHeight(row) - 1;
+    const QColor ground = shot.pixelColor(list->columnViewportPosition(3) + list->columnWidth(3) - 4, top + 2);
+    // Under the row, across the sound number's cell past its text.
+    const int x3 = list->columnViewportPosition(3);
+    EXPECT_EQ(lineLook(shot, {x3 + 20, bottom}, {x3 + 40, bottom}, ground), LineLook::Solid);
+    // Between the columns, down the row.
+    for (int c = 0; c < 3; ++c) {
+        const int x = list->columnViewportPosition(c) + list->columnWidth(c) - 1;
+        EXPECT_EQ(lineLook(shot, {x, top + 1}, {x, bottom - 1}, ground), LineLook::Dotted) << "after column " << c;
+    }
+    // Inside a cell, no line.
+    EXPECT_EQ(lineLook(shot, {x3 + 20, top + 1}, {x3 + 40, top + 1}, ground), LineLook::None);
 }
 
 TEST_F(Windows, KitWindowLearnsPadsAndAShowsTheLearntRow)

@@ -218,11 +218,14 @@ TEST(MidiStream, ReaderRunsCyclesIntoTheRingWithoutAllocating)
     EXPECT_EQ(drainAll(ring, 7), (std::vector<std::string>{"F8", hexOf(dump), hexOf(dump), "FC"}));
 
     // A ring too small for a dump drops it whole; the clock still goes in.
+    // The traffic monitor's "Input lost" count, taken over every input, has it.
+    const uint64_t lostBefore = MidiByteRing::droppedEverywhere();
     MidiByteRing small(64);
     JackMidiReader cramped(9, small);
     FakeBuffer burst = {dump, hexBytes("F8")};
     EXPECT_TRUE(cramped.read(lib, &burst));
     EXPECT_EQ(small.dropped(), 1u);
+    EXPECT_EQ(MidiByteRing::droppedEverywhere(), lostBefore + 1);
     EXPECT_EQ(drainAll(small, 9), (std::vector<std::string>{"F8"}));
 }
 

@@ -1,11 +1,12 @@
 // The playlist store and the playlist file: its exact form, the reader's
 // rules (first tags, stop at the first missing number, 5001 entries), and the
 // store's operations at their bounds.
+#include "PlaylistFileCases.h"
+
 #include "playlist/ColStrClass.h"
 #include "playlist/PlaylistFile.h"
 
 #include "protocol/A____A.h"
-#include "protocol/TARQ_Code_Module.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,55 +15,7 @@
 
 namespace {
 
-QByteArray presetMsg(int seed)
-{
-    QByteArray v(64, '\0');
-    for (int i = 0; i < 64; ++i)
-        v[i] = char((seed * 7 + i * 3) & 0x7F);
-    return QByteArray::fromHex("F000013703010B") + TARQ_Code_Module::PackTarq(v) + char(0xF7);
-}
-
-QByteArray drumMsg(int seed)
-{
-    QByteArray v(44, '\0');
-    for (int i = 0; i < 44; ++i)
-        v[i] = char((seed * 5 + i) & 0x7F);
-    return QByteArray::fromHex("F000013703010D") + TARQ_Code_Module::PackTarq(v) + char(0xF7);
-}
-
-QByteArray entry(int k, const QByteArray& name, const QByteArray& p, const QByteArray& d)
-{
-    const QByteArray n = QByteArray::number(k).rightJustified(4, '0');
-    return "<List" + n + "<Name" + name + "Name>" + "<Name" + name + "Name>" + "<Prst" + p + "Prst>" + "<Drum" + d
-        + "Drum>" + "List>" + n;
-}
-
-// The reader as the file's rules state it, searching from the file's start
-// for every tag: the indexed reader must give the same entries.
-ColStrClass referenceRead(const QByteArray& content)
-{
-    using PlaylistFile::GET_DATA_FROM_FILE;
-    ColStrClass col;
-    for (int i = 0; i <= 5000; ++i) {
-        const QByteArray n = QByteArray::number(i).rightJustified(4, '0');
-        const QByteArray block = GET_DATA_FROM_FILE("<List" + n, "List>" + n, content);
-        if (block.isEmpty())
-            break;
-        col.AddAsRead(GET_DATA_FROM_FILE("<Prst", "Prst>", block), GET_DATA_FROM_FILE("<Drum", "Drum>", block),
-                      GET_DATA_FROM_FILE("<Name", "Name>", block));
-    }
-    return col;
-}
-
-void expectSame(const ColStrClass& a, const ColStrClass& b)
-{
-    ASSERT_EQ(a.Count, b.Count);
-    for (qint64 k = 0; k < a.Count; ++k) {
-        EXPECT_EQ(a.P[k], b.P[k]) << k;
-        EXPECT_EQ(a.D[k], b.D[k]) << k;
-        EXPECT_EQ(a.N[k], b.N[k]) << k;
-    }
-}
+using namespace PlaylistFileCases;
 
 TEST(PlaylistFile, TwoEntriesMakeExactly402Bytes)
 {

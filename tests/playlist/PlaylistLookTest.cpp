@@ -21,6 +21,18 @@ TEST_F(PlaylistLook, EntriesWithOneSelected)
         shot.save(dir + "/playlist.png");
     const QImage list = w->PyGrid->viewport()->grab().toImage();
     EXPECT_EQ(list.pixelColor(list.width() / 2, list.height() - 3), QColor(Qt::black)) << "a dark list";
+    // White text on the dark rows, black text on the selected row's highlight.
+    const auto lightPixels = [&](int row) {
+        const QRect r = w->PyGrid->visualItemRect(w->PyGrid->topLevelItem(row));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = 0; x < list.width(); ++x)
+                n += list.pixelColor(x, y).lightness() > 200;
+        return n;
+    };
+    EXPECT_GT(lightPixels(1), 50);
+    EXPECT_GT(lightPixels(3), 50);
+    EXPECT_EQ(lightPixels(2), 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ ToolOwner::ToolOwner()
     for (const char* name : {"FileLoadUserData", "FileSaveUserDataAs", "LibraryLibrary", "FilePlaylist",
                              "EditCopyPreset", "EditPastePreset", "EditWrite", "EditSystemSettings",
                              "EditFilterSequence", "EditDrumBeat", "EditExpressionPedals", "MidiMidiSetup",
-                             "MidiReceiveUserData", "TransmitAllUserData", "TemplatesDelay"}) {
+                             "MidiReceiveUserData", "TransmitAllUserData", "MidiReceiveCurrentPreset", "TemplatesDelay"}) {
         const QByteArray item(name);
         m_table.add(item, [this, item] { ++m_runs[item]; });
     }
@@ -57,11 +57,17 @@ void ToolOwner::press(QKeyCombination keys, QWidget* to)
 {
     if (!to)
         to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QString text;
+    const Qt::KeyboardModifiers mods = keys.keyboardModifiers();
+    if (keys.key() >= Qt::Key_A && keys.key() <= Qt::Key_Z && !(mods & ~Qt::ShiftModifier)) {
+        const char c = char('a' + (keys.key() - Qt::Key_A));
+        text = QString(QChar(mods & Qt::ShiftModifier ? c - 'a' + 'A' : c));
+    }
     // A key press that did not come from the platform is offered to the
     // shortcut map first, as a typed one is.
-    QKeyEvent down(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+    QKeyEvent down(QEvent::KeyPress, keys.key(), mods, text);
     QApplication::sendEvent(to, &down);
-    QKeyEvent up(QEvent::KeyRelease, keys.key(), keys.keyboardModifiers());
+    QKeyEvent up(QEvent::KeyRelease, keys.key(), mods, text);
     QApplication::sendEvent(to, &up);
 }
 

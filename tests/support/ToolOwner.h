@@ -1,10 +1,11 @@
 #pragma once
 
-// A stand-in for the main window a floating tool window belongs to: a window
+// A stand-in for the main window another window belongs to: a window
 // carrying the main menu bar, whose items count their runs (Quit runs
 // App::Quit, which only raises App::Quitting when no event loop runs). The
-// tool window is handed to it, shown and made the active window, so both
-// bars' window shortcuts are live as in the program.
+// other window is handed to it, shown and made the active window, so the
+// window shortcuts are live as in the program: a floating (tool) window shares
+// the main bar's, a document window of its own does not.
 
 #include "editor/MenuHandlerTable.h"
 
@@ -27,7 +28,8 @@ public:
     // false when the platform did not activate it.
     bool adopt(QWidget* tool);
     // Presses and releases keys on to (the active window's focus widget when
-    // null) as the platform delivers a typed key.
+    // null) as the platform delivers a typed key; a letter key carries its
+    // letter as text, upper case with Shift.
     static void press(QKeyCombination keys, QWidget* to = nullptr);
 
     int runs(const QByteArray& item) const { return m_runs.value(item); }

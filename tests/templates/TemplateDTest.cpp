@@ -32,6 +32,9 @@ TEST_F(TemplateD_, EveryControlIsWithinTheWindow)
         EXPECT_TRUE(d->body()->rect().contains(c->geometry())) << c->objectName().toStdString();
     EXPECT_EQ(d->Qsp[0]->text(), "-");
     EXPECT_FALSE(d->AutoL->isChecked());
+    // "Chords" names the chord list; "Functions" would name nothing and is left out.
+    EXPECT_TRUE(d->control("Chords1")->isVisible());
+    EXPECT_FALSE(d->control("StaticText2")->isVisible());
 }
 
 TEST_F(TemplateD_, MajorOverFromFourToSeven)

@@ -29,7 +29,7 @@ private:
 } // namespace
 
 ListCellDelegate::ListCellDelegate(QObject* parent, int rowHeight)
-    : QStyledItemDelegate(parent), m_rowHeight(rowHeight)
+    : GridLineDelegate(parent), m_rowHeight(rowHeight)
 {
     m_paintWatch = new PaintWatch(this, [this] { m_cacheValid = false; });
 }
@@ -88,6 +88,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
+    paintLines(painter, option);
 }
 
 QColor ListCellDelegate::textColour(int row, int selectedRow, const QColor& normal)
@@ -97,7 +98,7 @@ QColor ListCellDelegate::textColour(int row, int selectedRow, const QColor& norm
 
 QSize ListCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    QSize s = GridLineDelegate::sizeHint(option, index);
     if (m_rowHeight > 0)
         s.setHeight(m_rowHeight);
     return s;

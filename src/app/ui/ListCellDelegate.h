@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/ui/GridLineDelegate.h"
+
 #include <QColor>
 #include <QPointer>
-#include <QStyledItemDelegate>
 
 // Paints the cells of a list view with the program's dark-list look, then lets
 // the view draw the text and the selection highlight itself.
-class ListCellDelegate : public QStyledItemDelegate {
+class ListCellDelegate : public GridLineDelegate {
     Q_OBJECT
 public:
     // rowHeight > 0 fixes every row at that height; 0 keeps the default.

@@ -25,16 +25,15 @@ QAction* findIn(const QList<QAction*>& actions, const QKeySequence& keys)
 
 } // namespace
 
-OwnShortcuts* OwnShortcuts::install(QWidget* window, QMenuBar* bar, Disabled disabled)
+OwnShortcuts* OwnShortcuts::install(QWidget* window, QMenuBar* bar)
 {
     if (!window || !bar)
         return nullptr;
     if (auto* existing = window->findChild<OwnShortcuts*>(QString(), Qt::FindDirectChildrenOnly)) {
         existing->m_bar = bar;
-        existing->m_disabled = disabled;
         return existing;
     }
-    return new OwnShortcuts(window, bar, disabled);
+    return new OwnShortcuts(window, bar);
 }
 
 QAction* OwnShortcuts::itemForKeys(const QMenuBar* bar, const QKeySequence& keys)
@@ -44,8 +43,8 @@ QAction* OwnShortcuts::itemForKeys(const QMenuBar* bar, const QKeySequence& keys
     return findIn(bar->actions(), keys);
 }
 
-OwnShortcuts::OwnShortcuts(QWidget* window, QMenuBar* bar, Disabled disabled)
-    : QObject(window), m_window(window), m_bar(bar), m_disabled(disabled)
+OwnShortcuts::OwnShortcuts(QWidget* window, QMenuBar* bar)
+    : QObject(window), m_window(window), m_bar(bar)
 {
     // The key press goes to the focused child first; an application filter
     // sees it there, and sees the override again as it reaches the window.
@@ -60,13 +59,10 @@ OwnShortcuts::~OwnShortcuts()
 
 QAction* OwnShortcuts::ownItem(const QKeyEvent* key) const
 {
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier)
+    // Bars bind no bare keys; Shift+R and Shift+T are bound, so Shift counts.
+    if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
         return nullptr;
-    QAction* item = itemForKeys(m_bar, QKeySequence(key->keyCombination()));
-    if (item && !item->isEnabled() && m_disabled == Disabled::PassOn)
-        return nullptr;
-    return item;
+    return itemForKeys(m_bar, QKeySequence(key->keyCombination()));
 }
 
 bool OwnShortcuts::eventFilter(QObject* watched, QEvent* event)

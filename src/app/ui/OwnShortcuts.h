@@ -18,17 +18,16 @@ class QWidget;
 // item. Keys the bar does not bind stay with the shortcut map, so the main
 // bar's other keys keep working from the window.
 // A child that takes a key for itself (a text field's Ctrl+C) keeps it.
+// The key of a greyed item runs nothing at all: a greyed item is one the
+// window in front does not answer, and its key must not reach the same
+// command on another window's bar (Paste with nothing copied must not paste a
+// preset into the main window; Ctrl+B in the filter sequencer must not open
+// the drum beat editor).
 class OwnShortcuts : public QObject {
     Q_OBJECT
 public:
-    // What a key bound to a disabled item does. A bar of the window's own
-    // swallows it (Paste with nothing copied must not paste a preset into the
-    // main window); a copy of the main bar passes it on to the main bar, where
-    // the same command lives.
-    enum class Disabled { Swallow, PassOn };
-
     // Lives as long as the window; one per window.
-    static OwnShortcuts* install(QWidget* window, QMenuBar* bar, Disabled disabled = Disabled::Swallow);
+    static OwnShortcuts* install(QWidget* window, QMenuBar* bar);
     // The bar's item whose shortcut is keys (enabled or not), nullptr for none.
     static QAction* itemForKeys(const QMenuBar* bar, const QKeySequence& keys);
 
@@ -38,12 +37,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    OwnShortcuts(QWidget* window, QMenuBar* bar, Disabled disabled);
+    OwnShortcuts(QWidget* window, QMenuBar* bar);
     QAction* ownItem(const QKeyEvent* key) const;
 
     QWidget* m_window;
     QPointer<QMenuBar> m_bar;
-    Disabled m_disabled;
     // The key whose override this window took: its key press runs the item
     // wherever in the window it lands first (before a list's own Copy).
     std::optional<QKeyCombination> m_armed;

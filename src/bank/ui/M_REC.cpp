@@ -24,6 +24,9 @@ bool bankKind(int type)
 M_REC::M_REC(QWidget* parent) : QDialog(parent), m_rx(*this)
 {
     setWindowTitle(QStringLiteral("Receive"));
+    // A dialog with close and minimise buttons; the transfer may take a while.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setFixedSize(397, 100);
     setFont(UiFont::system(12));
 

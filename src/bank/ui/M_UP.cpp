@@ -30,6 +30,9 @@ const Parked kParked[] = {
 M_UP::M_UP(QWidget* parent) : QDialog(parent), m_run(*this)
 {
     setWindowTitle(QStringLiteral("Vexoratarq III OS Update"));
+    // A dialog with close and minimise buttons; the transfer may take a while.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setFixedSize(481, 222);
     setFont(UiFont::system(12));
 

@@ -3,7 +3,9 @@
 // earlier).
 #include "drumbeat/ui/LSeq.h"
 
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/ListCellDelegate.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "drumbeat/LSeqGeometry.h"
@@ -96,7 +98,8 @@ template <typename T> T* LSeq::add(const char* name, int index, T* w)
     return w;
 }
 
-LSeq::LSeq() : QMainWindow(LMain::existing(), Qt::Tool), m_menuTable(std::make_unique<MenuHandlerTable>())
+LSeq::LSeq()
+    : QMainWindow(LMain::existing(), DocumentWindow::flags()), m_menuTable(std::make_unique<MenuHandlerTable>())
 {
     Layout();
     CreateControls();
@@ -118,8 +121,9 @@ void LSeq::Layout()
     AddMenuHandlers();
     m_menuBar = MenuLMain::installOn(this, m_menuTable.get(), &MenuSeqItems::items());
     setWindowTitle(QStringLiteral("Drum Beat"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    DocumentWindow::install(this);
+    // Its bar has no Quit; the key quits from here as from every window.
+    QuitKey::install(this);
     // The content keeps its size; a menu bar, where the window has one, lies above it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_body->onMouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };

@@ -164,7 +164,7 @@ QAction* MenuLMain::makeItem(const QByteArray& name)
     const QByteArray bound = boundShortcut(*it);
     if (!bound.isEmpty())
         a->setShortcut(QKeySequence(portableShortcut(bound), QKeySequence::PortableText));
-    if (name == "KeysComputerKeysOn")
+    if (isCheckItem(name))
         a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, name] {
         if (m_table)
@@ -206,12 +206,9 @@ MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table, const 
         window->layout()->setMenuBar(bar);
     }
     bar->show();
-    // A window carrying a copy of the main bar answers the keys of the items
-    // it runs itself (Quit); the keys of its greyed items go on to the main
-    // window's bar, where the same commands live. A bar of its own items
-    // (the drum beat editor's) keeps all its keys: its greyed Paste must not
-    // paste a preset into the main window.
-    OwnShortcuts::install(window, bar, items ? OwnShortcuts::Disabled::Swallow : OwnShortcuts::Disabled::PassOn);
+    // The window answers its bar's keys itself; a greyed item's key runs
+    // nothing, here or on the main window's bar.
+    OwnShortcuts::install(window, bar);
     return bar;
 }
 

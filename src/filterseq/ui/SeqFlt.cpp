@@ -1,6 +1,7 @@
 #include "filterseq/ui/SeqFlt.h"
 
 #include "app/App.h"
+#include "app/ui/DocumentWindow.h"
 #include "editor/Komputer.h"
 #include "editor/MenuHandlerTable.h"
 #include "editor/ui/LMain.h"
@@ -84,8 +85,9 @@ SeqFlt* SeqFlt::instance()
 }
 
 SeqFlt::SeqFlt()
-    : QMainWindow(LMain::existing(), Qt::Tool)
+    : QMainWindow(LMain::existing(), DocumentWindow::flags())
 {
+    DocumentWindow::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Filter Sequencer"));
     build();
@@ -222,6 +224,13 @@ void SeqFlt::keyPressEvent(QKeyEvent* e)
     const QString text = e->text();
     if (e->key() == Qt::Key_Escape || (!text.isEmpty() && text.front().unicode() == 27)) {
         close();
+        return;
+    }
+    // "Close" is the default button; the buttons take no focus, so Return
+    // lands here.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && PushButton1->isVisible()
+        && PushButton1->isEnabled()) {
+        PushButton1->click();
         return;
     }
     if (!text.isEmpty())

@@ -94,6 +94,8 @@ bool SeqFlt::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::MouseButtonPress:
             BarLab_MouseDown();
+            // The pop-up took the pointer's leave with it.
+            setBold(BarLab, false);
             return true;
         default:
             break;

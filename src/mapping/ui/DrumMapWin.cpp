@@ -1,5 +1,6 @@
 #include "mapping/ui/DrumMapWin.h"
 
+#include "app/ui/GridLineDelegate.h"
 #include "app/ui/OwnShortcuts.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
@@ -7,10 +8,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +24,14 @@ QFont sized(int px)
     QFont f = QApplication::font();
     f.setPixelSize(px);
     return f;
+}
+
+// The width a cell needs for a text this wide: the style's margins either
+// side of the text, the cells' padding of one pixel each side and the line.
+int cellRoom(const QWidget* list, int textWidth)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return textWidth + 2 * margin + 2 + 1;
 }
 
 } // namespace
@@ -74,17 +87,25 @@ DrumMapWin::DrumMapWin()
     SamList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SamList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SamList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SamList->setGridStyle(Qt::DotLine);
+    // Thin solid lines between the rows, dotted ones between the columns.
+    SamList->setShowGrid(false);
+    auto* cells = new GridLineDelegate(SamList);
+    cells->setGridLines(Qt::SolidLine, Qt::DotLine);
+    SamList->setItemDelegate(cells);
     SamList->setWordWrap(false);
-    // A name too long even for the widened column ends in an ellipsis; the tool tip holds it whole.
+    // A name too long for its column ends in an ellipsis; the tool tip holds it whole.
     SamList->setTextElideMode(Qt::ElideRight);
     SamList->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; }"));
-    // The sound number needs three digits; the names get the rest of the row.
-    SamList->setColumnWidth(0, 28);
-    SamList->setColumnWidth(1, 44);
-    SamList->setColumnWidth(3, 28);
-    SamList->horizontalHeader()->setStretchLastSection(false);
-    SamList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // Number, note name and sound name at their widths (widened once the
+    // texts are known); the sound number takes the rest.
+    QHeaderView* columns = SamList->horizontalHeader();
+    columns->setMinimumSectionSize(1);
+    for (int c = 0; c < 3; ++c)
+        columns->setSectionResizeMode(c, QHeaderView::Fixed);
+    columns->setSectionResizeMode(3, QHeaderView::Stretch);
+    SamList->setColumnWidth(0, 25);
+    SamList->setColumnWidth(1, 50);
+    SamList->setColumnWidth(2, 120);
 
     connect(SaveBut, &QPushButton::clicked, this, &DrumMapWin::SaveBut_Action);
     connect(LoadBut, &QPushButton::clicked, this, &DrumMapWin::LoadBut_Action);
@@ -135,6 +156,16 @@ void DrumMapWin::buildMenu()
 void DrumMapWin::Event_Open()
 {
     Sml.Initialize();
+    // In the platform's font at 10 pixels 25 pixels do not hold "127", nor
+    // 120 the longest sound names ("Kick - TR808 sustained-sine" needs some
+    // 140): those columns take what their longest text needs from the sound
+    // number's room, which needs little.
+    const QFontMetrics fm(SamList->font());
+    int widest = 0;
+    for (int sound = 0; sound < 40; ++sound)
+        widest = std::max(widest, fm.horizontalAdvance(QString::fromLatin1(Sml.shownName(sound))));
+    SamList->setColumnWidth(0, std::max(25, cellRoom(SamList, fm.horizontalAdvance(QStringLiteral("127")))));
+    SamList->setColumnWidth(2, std::max(120, cellRoom(SamList, widest)));
     for (int i = 0; i < 128; ++i) {
         SamList->setItem(i, 0, new QTableWidgetItem(QString::number(i)));
         SamList->setItem(i, 1, new QTableWidgetItem(QString::fromLatin1(Key_Piano_Module::KeyListCol[size_t(i)])));

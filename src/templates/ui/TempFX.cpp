@@ -39,6 +39,8 @@ const TemplWindow::Frame& frame()
         QRect(394, 295, 53, 20),
         // Tall enough for its text, which reaches below the panel's top edge.
         {"StaticText2", -1, Kind::Label, 23, 4, 35, 15, "File", 12, false, Align::Left, 0xF1D669},
+        Qt::DotLine,
+        Qt::ScrollBarAsNeeded,
     };
     return f;
 }

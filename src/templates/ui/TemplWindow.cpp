@@ -4,12 +4,12 @@
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
-#include "editor/Komputer.h"
 #include "editor/ui/CapLabel.h"
 #include "templates/ui/MenuTmp.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +27,14 @@ Qt::Alignment alignmentOf(LMainLayout::Align a)
     case LMainLayout::Align::Left: break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A printable key without Ctrl, Alt or Meta.
+bool isLetter(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 constexpr int kCommands[4] = {6, 3, 4, 5};
@@ -47,7 +55,7 @@ TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
     // The window follows its fixed content and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    buildList(frame.list);
+    buildList(frame);
     RenTxT = new QLineEdit(m_body);
     RenTxT->setGeometry(frame.name);
     RenTxT->setStyleSheet("QLineEdit { color: black; background: #D4FF23; border: 1px solid #5A6A10; padding: 0 2px; }");
@@ -59,7 +67,12 @@ TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
     FileLab = addLabel(frame.file);
     FileLab->setCursor(Qt::PointingHandCursor);
     FileLab->installEventFilter(this);
-    FileLab->onMouseDown = [this](int, int) { Pop_Menu(); };
+    FileLab->onMouseDown = [this](int, int) {
+        Pop_Menu();
+        // The pointer left the label for the pop-up, which took the leave
+        // with it: the label goes back to regular text here.
+        setFileLabBold(false);
+    };
 
     buildMenu();
     // Esc hides the window whichever control has the focus.
@@ -74,18 +87,19 @@ TemplWindow::~TemplWindow()
     TemplListSlots::clear(TplNo, this);
 }
 
-void TemplWindow::buildList(const QRect& r)
+void TemplWindow::buildList(const Frame& f)
 {
     LbGrid = new QTableWidget(0, 3, m_body);
-    LbGrid->setGeometry(r);
+    LbGrid->setGeometry(f.list);
     LbGrid->horizontalHeader()->hide();
     LbGrid->verticalHeader()->hide();
     LbGrid->verticalHeader()->setDefaultSectionSize(18);
     LbGrid->setShowGrid(true);
+    LbGrid->setGridStyle(f.listGrid);
     LbGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     LbGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     LbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LbGrid->setVerticalScrollBarPolicy(f.listScrollBar);
     LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The name column is wider than the list: a click would scroll it to show
     // the cell's blank end. The list keeps its left edge in view.
@@ -97,9 +111,9 @@ void TemplWindow::buildList(const QRect& r)
     LbGrid->setWordWrap(false);
     LbGrid->setFont(UiFont::system(12));
     registerControl(LbGrid, "LbGrid", -1);
-    // A right-click must not select (selecting applies); letters are the
-    // computer-keyboard shortcuts, not a search.
-    SendingListGuard::install(LbGrid, [](int, const QPoint&) {}, [](const QByteArray& t) { Tarq_Functions_3::Komputer(t); });
+    // A right-click must not select (selecting applies); a typed letter does
+    // nothing: no search, and not the main window's key commands either.
+    SendingListGuard::install(LbGrid, [](int, const QPoint&) {}, nullptr);
     connect(LbGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Change_LibSelection(selectedRow()); });
 }
@@ -176,8 +190,16 @@ bool TemplWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         Event_Activate();
+    // Only Esc is the window's key. A letter that no control here took for
+    // itself (the name field does) is not offered to the main window's bar:
+    // Shift+R there would ask the unit for its preset.
+    if (e->type() == QEvent::ShortcutOverride && isLetter(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
     return QMainWindow::event(e);
 }
+
 
 void TemplWindow::closeEvent(QCloseEvent* e)
 {
@@ -192,12 +214,16 @@ void TemplWindow::closeEvent(QCloseEvent* e)
 
 bool TemplWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == FileLab && (e->type() == QEvent::Enter || e->type() == QEvent::Leave)) {
-        QFont f = FileLab->font();
-        f.setBold(e->type() == QEvent::Enter);
-        FileLab->setFont(f);
-    }
+    if (watched == FileLab && (e->type() == QEvent::Enter || e->type() == QEvent::Leave))
+        setFileLabBold(e->type() == QEvent::Enter);
     return QMainWindow::eventFilter(watched, e);
+}
+
+void TemplWindow::setFileLabBold(bool bold)
+{
+    QFont f = FileLab->font();
+    f.setBold(bold);
+    FileLab->setFont(f);
 }
 
 void TemplWindow::showWindow()

@@ -33,6 +33,10 @@ public:
         std::array<QRect, 4> pushB;  // "Add Current", "Up", "Down", "Delete"
         QRect close;                 // PushC
         LMainLayout::Control file;   // the "File" label
+        // The list's grid lines, and its vertical scroll bar: always there
+        // or only while the rows overflow.
+        Qt::PenStyle listGrid = Qt::SolidLine;
+        Qt::ScrollBarPolicy listScrollBar = Qt::ScrollBarAlwaysOn;
     };
 
     // Floating over parent (the main window, or the drum beat editor).
@@ -101,10 +105,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void buildList(const QRect& r);
+    void buildList(const Frame& f);
     void buildButtons(const Frame& f);
     void buildMenu();
     void fieldFollowsSelection();
+    void setFileLabBold(bool bold);
     void showName(int row);
 
     QWidget* m_body = nullptr;

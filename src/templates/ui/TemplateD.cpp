@@ -42,6 +42,8 @@ const TemplWindow::Frame& frame()
         {QRect(451, 13, 106, 20), QRect(451, 43, 106, 20), QRect(451, 75, 106, 20), QRect(451, 107, 106, 20)},
         QRect(478, 227, 53, 20),
         {"StaticText8", -1, Kind::Label, 175, 9, 35, 15, "File", 12, false, Align::Left, 0x000040},
+        Qt::DotLine,
+        Qt::ScrollBarAsNeeded,
     };
     return f;
 }
@@ -78,7 +80,10 @@ const std::vector<Control>& captions()
     static const std::vector<Control> c = {
         {"StaticText1", -1, Kind::Label, 229, 7, 152, 20, "Custom Step Templates", 12, false, Align::Left, 0},
         {"Chords1", -1, Kind::Label, 55, 379, 100, 20, "Chords", 12, false, Align::Left, 0},
-        {"StaticText2", -1, Kind::Label, 167, 379, 100, 20, "Functions", 12, false, Align::Left, 0},
+        // Left out: in the window made tall enough for the lower group it
+        // would stand over empty space beside "Chords", naming nothing; the
+        // function list has its caption "Filter Seq. Functions" at the top.
+        {"StaticText2", -1, Kind::Label, 167, 379, 100, 20, "Functions", 12, false, Align::Left, 0, "", false},
         {"StaticText5", -1, Kind::Label, 11, 7, 122, 20, "Filter Seq. Functions", 12, false, Align::Left, 0},
         {"StaticText6", -1, Kind::Label, 60, 329, 73, 20, "From Step", 12, false, Align::Left, 0},
         {"StaticText7", -1, Kind::Label, 60, 356, 73, 20, "To Step", 12, false, Align::Left, 0},
@@ -156,6 +161,7 @@ QListWidget* TemplateD::buildList(const QRect& r, const QStringList& items)
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* cells = new ListCellDelegate(l, 14);
     cells->setCellBack(QColor(0x3D, 0x3D, 0x3D));
+    cells->setGridLines(Qt::DotLine, Qt::NoPen); // a thin dotted line under each row
     l->setItemDelegate(cells);
     l->setUniformItemSizes(true);
     // Rows run on a mouse click only: no keyboard focus, so arrow keys cannot

@@ -39,6 +39,8 @@ const TemplWindow::Frame& frame()
         {QRect(443, 4, 106, 20), QRect(443, 34, 106, 20), QRect(443, 66, 106, 20), QRect(443, 98, 106, 20)},
         QRect(470, 218, 53, 20),
         {"StaticText3", -1, Kind::Label, 191, 9, 35, 15, "File", 12, false, Align::Left, 0x000080},
+        Qt::DotLine,
+        Qt::ScrollBarAsNeeded,
     };
     return f;
 }
@@ -98,6 +100,7 @@ TemplateS::TemplateS(QWidget* parent) : TemplWindow(frame(), parent)
     List21->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* cells = new ListCellDelegate(List21, 14);
     cells->setCellBack(QColor(0x3D, 0x3D, 0x3D));
+    cells->setGridLines(Qt::DotLine, Qt::NoPen); // a thin dotted line under each row
     List21->setItemDelegate(cells);
     List21->setUniformItemSizes(true);
     // Functions run on a click only, never on a keyboard move.

@@ -1,0 +1,168 @@
+// What every template window does alike. Letters typed in it do nothing: the
+// list has no type-ahead search, and neither the main window's key commands
+// ("a" switches the amp) nor its Shift+R and Shift+T run from here; only the
+// name field takes them. The "File" label is bold only under the pointer.
+// The lists' grid lines and scroll bars, and the function lists' row lines.
+#include "TemplFxStepFixture.h"
+
+#include "support/LineLook.h"
+#include "support/ToolOwner.h"
+#include "templates/ui/TemplateS.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+struct Win {
+    int kind;
+    const char* title;
+    LineLook grid;      // of the template list, both ways
+    bool barWhenNeeded; // the list's scroll bar shows only while rows overflow
+};
+
+const Win windows[] = {{2, "Amp Templates", LineLook::Solid, false},
+                       {3, "Delay Templates", LineLook::Solid, false},
+                       {0, "Effect Templates", LineLook::Dotted, true},
+                       {9, "Step Templates and Functions", LineLook::Dotted, true},
+                       {1, "Drum Beat Templates", LineLook::Dotted, true}};
+
+class TemplEveryWindow : public TemplFxStepFixture {
+protected:
+    void TearDown() override
+    {
+        delete TemplateS::existing();
+        TemplFxStepFixture::TearDown();
+    }
+    // The list lays out its rows and scroll bar on a timer after a change:
+    // now, here.
+    static void settle(QAbstractItemView* list)
+    {
+        list->doItemsLayout();
+        QApplication::processEvents();
+    }
+    static TemplWindow* open(const Win& c)
+    {
+        Templates_Module::SHOWTempl(c.kind);
+        QApplication::processEvents();
+        return dynamic_cast<TemplWindow*>(TemplListSlots::peek(c.kind));
+    }
+};
+
+} // namespace
+
+TEST_F(TemplEveryWindow, LettersDoNothing)
+{
+    const QKeyCombination letters[] = {Qt::Key_A, Qt::Key_K, Qt::Key_S, Qt::Key_B, Qt::SHIFT | Qt::Key_R,
+                                       Qt::SHIFT | Qt::Key_T};
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.title);
+        TemplWindow* t = open(c);
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->windowTitle(), c.title);
+        // Rows whose names begin with the letters typed, none selected.
+        for (const char* name : {"Arena", "Kettle", "Sweep", "Bright", "Rumble", "Tape"})
+            t->addRow("001", QByteArray(name).leftJustified(50, ' '));
+        ToolOwner owner;
+        ASSERT_TRUE(owner.adopt(t));
+        sent.clear();
+        for (QWidget* to : {static_cast<QWidget*>(t->LbGrid), static_cast<QWidget*>(t->PushB[3])}) {
+            to->setFocus();
+            for (const QKeyCombination k : letters)
+                ToolOwner::press(k, to);
+        }
+        EXPECT_TRUE(sent.messages().empty());
+        EXPECT_TRUE(sent.cc.empty());
+        EXPECT_EQ(t->selectedRow(), -1) << "no search";
+        EXPECT_EQ(owner.runs("MidiReceiveCurrentPreset"), 0);
+        // The name field still takes every letter.
+        t->LbGrid->selectRow(0);
+        t->RenTxT->setFocus();
+        t->RenTxT->clear();
+        for (const QKeyCombination k : letters)
+            ToolOwner::press(k, t->RenTxT);
+        EXPECT_EQ(t->RenTxT->text().size(), 6);
+        t->hide();
+    }
+}
+
+TEST_F(TemplEveryWindow, TheFileLabelIsBoldOnlyUnderThePointer)
+{
+    Shell::setFileChooser([](const Shell::FileRequest&) { return QString(); });
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.title);
+        TemplWindow* t = open(c);
+        ASSERT_NE(t, nullptr);
+        const auto hover = [t](QEvent::Type type) {
+            QEvent e(type);
+            QApplication::sendEvent(t->FileLab, &e);
+        };
+        EXPECT_FALSE(t->FileLab->font().bold());
+        hover(QEvent::Enter);
+        EXPECT_TRUE(t->FileLab->font().bold());
+        hover(QEvent::Leave);
+        EXPECT_FALSE(t->FileLab->font().bold());
+        // The pop-up takes the pointer's leave; once it closes the text is regular.
+        for (const int answer : {-1, 1}) {
+            hover(QEvent::Enter);
+            popAnswer = answer; // dismissed, then "Load Templates from File" (cancelled)
+            click(t->FileLab);
+            EXPECT_FALSE(t->FileLab->font().bold()) << "pop-up answer " << answer;
+        }
+        EXPECT_EQ(popped.size(), 2u);
+        popped.clear();
+        t->hide();
+    }
+}
+
+TEST_F(TemplEveryWindow, TheTemplateListsGridLinesAndScrollBar)
+{
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.title);
+        TemplWindow* t = open(c);
+        ASSERT_NE(t, nullptr);
+        QTableWidget* list = t->LbGrid;
+        for (int r = 0; r < 3; ++r)
+            t->addRow("00" + QByteArray::number(r + 1), QByteArray("Tpl").leftJustified(50, ' '));
+        settle(list);
+        EXPECT_EQ(list->verticalScrollBar()->isVisible(), !c.barWhenNeeded) << "three rows fit";
+
+        const QImage shot = list->viewport()->grab().toImage();
+        const int top = list->rowViewportPosition(1);
+        const int bottom = top + list->rowHeight(1) - 1;
+        const int nameRight = list->viewport()->width() - 2; // the name column runs past the list's edge
+        const QColor ground = shot.pixelColor(nameRight - 4, top + 3);
+        EXPECT_EQ(lineLook(shot, {nameRight - 60, bottom}, {nameRight - 20, bottom}, ground), c.grid) << "under a row";
+        const int x = list->columnWidth(0) - 1;
+        EXPECT_EQ(lineLook(shot, {x, top + 1}, {x, bottom - 1}, ground), c.grid) << "after the number";
+
+        for (int r = 3; r < 30; ++r)
+            t->addRow("0" + QByteArray::number(r + 1), QByteArray("Tpl").leftJustified(50, ' '));
+        settle(list);
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible()) << "thirty rows do not fit";
+        t->hide();
+    }
+}
+
+TEST_F(TemplEveryWindow, FunctionAndChordListsHaveDottedRowLines)
+{
+    TemplateD* d = dynamic_cast<TemplateD*>(open(windows[3]));
+    auto* s = dynamic_cast<TemplateS*>(open(windows[4]));
+    ASSERT_TRUE(d && s);
+    for (QListWidget* list : {d->List1, d->List2, s->List21}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect row = list->visualItemRect(list->item(2));
+        const QColor ground(0x3D, 0x3D, 0x3D);
+        EXPECT_EQ(lineLook(shot, {row.right() - 30, row.bottom()}, {row.right() - 2, row.bottom()}, ground),
+                  LineLook::Dotted);
+        EXPECT_EQ(lineLook(shot, {row.right() - 30, row.top() + 2}, {row.right() - 2, row.top() + 2}, ground),
+                  LineLook::None)
+            << "inside the row";
+        EXPECT_EQ(lineLook(shot, {row.right() - 1, row.top() + 1}, {row.right() - 1, row.bottom() - 1}, ground),
+                  LineLook::None)
+            << "no column lines";
+    }
+}
