@@ -55,7 +55,7 @@ void defaultFileAtQuit(const QByteArray& file, bool loadAtStart)
     const QString bak = Tarq_Lib_Module::DefaultLibraryPath() + ".bak";
     QFile::remove(bak);
     FuzzSupport::writePref(Tarq_Lib_Module::DefaultFileName, file);
-    Tarq_Lib_Module::resetAll();
+    Tarq_Lib_Module::Libra_Empty();
     Pref_Module::Pref_Control[3] = loadAtStart ? 1 : 0;
     Pref_Module::Pref_Control[2] = 1;
     Tarq_Lib_Module::OpenDefaultLibrary(); // the library window's creation
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray file = FuzzSupport::bytes(data, size);
 
     // Into an empty library.
-    Tarq_Lib_Module::resetAll();
+    Tarq_Lib_Module::Libra_Empty();
     FuzzSupport::writePref("in.vl3", file);
     const bool took = Tarq_Lib_Module::Load_TarqLib_File(FuzzSupport::scratch("in.vl3"));
     bool whole = false;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzSupport::fail("the library was not saved");
     if (FuzzSupport::readPref("out.vl3") != library)
         FuzzSupport::fail("the saved library file is not the library");
-    Tarq_Lib_Module::resetAll();
+    Tarq_Lib_Module::Libra_Empty();
     const bool tookAgain = Tarq_Lib_Module::Load_TarqLib_File(FuzzSupport::scratch("out.vl3"));
     if (tookAgain != !library.isEmpty() || Tarq_Lib_Module::libraryBytes() != library)
         FuzzSupport::fail("a saved library read back different");
