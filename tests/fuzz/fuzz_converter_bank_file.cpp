@@ -12,8 +12,6 @@
 
 #include <QFile>
 
-#include <array>
-
 namespace {
 
 template <typename Rec>
