@@ -11,9 +11,11 @@ QByteArray accept(const QByteArray& msg, int length, bool appendF7)
         m += char(0xF7);
     if (m.size() != length)
         return {};
-    // A byte of 80h or more between header and F7 is not SysEx data: the
-    // message was broken on its way, so it is treated like a wrong length.
-    for (int i = 7; i < m.size() - 1; ++i)
+    // A byte of 80h or more between F0 and F7 is not SysEx data, in the
+    // header as in the data: the message was broken on its way, so it is
+    // treated like a wrong length. (A generation-2 receive keeps the whole
+    // message: one with an F7 in its header would not read back from its file.)
+    for (int i = 1; i < m.size() - 1; ++i)
         if (Sysex::byteAt(m, i) >= 0x80)
             return {};
     return m;

@@ -11,8 +11,8 @@ constexpr int DrumLen = 59;
 constexpr int SystemLen = 61;
 
 // The message as a handler takes it: F7 appended when missing (received
-// dumps only), then exactly `length` bytes whose data bytes after the 7-byte
-// header are all below 80h. Anything else gives "" and is to be ignored.
+// dumps only), then exactly `length` bytes, all below 80h between the F0 and
+// the F7. Anything else gives "" and is to be ignored.
 QByteArray accept(const QByteArray& msg, int length, bool appendF7);
 
 // Slot number as at least three digits: 7 -> "007", 150 -> "150".

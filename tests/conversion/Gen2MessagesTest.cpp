@@ -130,6 +130,28 @@ TEST_F(Gen2Messages, ReceiveTakesOnlyWhatItAskedFor)
     EXPECT_FALSE(A____A::GONOT);
 }
 
+TEST_F(Gen2Messages, ReceiveRefusesADumpWithAStatusByteInItsHeader)
+{
+    // The raw bank keeps whole messages: one with an F7 or FE in its header
+    // would be cut there when its file or the converter's backup is read.
+    A____A::Receive_ON = true;
+    A____A::Receive_TYPE = 88;
+    A____A::Rec_PST = 0;
+    for (int at : {1, 2, 5}) {
+        for (char status : {char(0xF7), char(0xFE)}) {
+            QByteArray m = v2Message(2, v2Preset(0));
+            m[at] = status;
+            TARQ_MIDI_Module::MidiExclRec(m);
+            EXPECT_EQ(A____A::Rec_PST, 0) << at;
+        }
+    }
+    EXPECT_TRUE(V2V3Module::SaveV2Str.isEmpty());
+    EXPECT_EQ(V2V3Module::rowCount(V2V3View::PrGridV2), 0);
+    TARQ_MIDI_Module::MidiExclRec(v2Message(2, v2Preset(0)));
+    EXPECT_EQ(A____A::Rec_PST, 1);
+    EXPECT_EQ(V2V3Module::SaveV2Str, v2Message(2, v2Preset(0)));
+}
+
 TEST_F(Gen2Messages, EditSystemAndAcknowledgeRouteAsGenerationThree)
 {
     A____A::Cur_PST = 0;

@@ -6,6 +6,7 @@
 #include "bank/L_File_load.h"
 #include "params/NamingTables.h"
 #include "protocol/A____A.h"
+#include "protocol/MidiOut.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -82,6 +83,37 @@ QByteArray readPref(const char* name)
 {
     QFile f(prefDir() + QString::fromLatin1(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString scratch(const char* name)
+{
+    return prefDir() + QString::fromLatin1(name);
+}
+
+void chooseFile(const QString& path)
+{
+    Shell::setFileChooser([path](const Shell::FileRequest&) { return path; });
+}
+
+void checkSends(std::vector<QByteArray>* sent)
+{
+    Midi_Module::setSendBackend({[sent](bool, const QByteArray& m) {
+                                     if (m.isEmpty())
+                                         return; // goes nowhere
+                                     if (m.size() < 2 || uchar(m.front()) != 0xF0 || uchar(m.back()) != 0xF7)
+                                         fail("a SysEx message sent without its F0 and F7");
+                                     for (qsizetype i = 1; i + 1 < m.size(); ++i)
+                                         if (uchar(m[i]) >= 0x80)
+                                             fail("a SysEx message sent with a status byte inside");
+                                     if (sent)
+                                         sent->push_back(m);
+                                 },
+                                 {}});
+}
+
+void stopSends()
+{
+    Midi_Module::setSendBackend({});
 }
 
 void fail(const char* what)

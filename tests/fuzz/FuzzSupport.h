@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -25,6 +26,18 @@ QString prefDir();
 // Writes data as the file name in the preferences folder.
 void writePref(const char* name, const QByteArray& data);
 QByteArray readPref(const char* name);
+// The full path of a file in the preferences folder.
+QString scratch(const char* name);
+// Every file dialog from here on answers with path (an empty one cancels,
+// as at start).
+void chooseFile(const QString& path);
+// From here on every SysEx message the program sends must be framed F0 ...
+// F7 with only data bytes between (a unit reads anything else as a broken
+// message; an empty one goes nowhere). Channel messages go unchecked. The
+// messages are appended to `sent` when one is given.
+void checkSends(std::vector<QByteArray>* sent = nullptr);
+// Sends go nowhere again.
+void stopSends();
 // A broken promise of the code under test: reported and ended like a crash,
 // so libFuzzer keeps the input.
 [[noreturn]] void fail(const char* what);

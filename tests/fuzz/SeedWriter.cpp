@@ -2,6 +2,8 @@
 // senders and file writers: `fuzz_seed_writer tests/fuzz/corpus`. Inputs that
 // once found a fault are added to the corpus by hand and kept.
 
+#include "SeedWriter.h"
+
 #include "FuzzSupport.h"
 
 #include "app/App.h"
@@ -10,7 +12,6 @@
 #include "mapping/Key_Piano_ModuleState.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_ModuleState.h"
-#include "protocol/MidiOut.h"
 #include "protocol/A____A.h"
 #include "protocol/MidiOut.h"
 #include "protocol/TARQ_Code_Module.h"
@@ -28,9 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t)
     return 0; // the writer only uses the shared set-up
 }
 
-namespace {
+namespace Seeds {
 
+namespace {
 QString g_root;
+}
+
+void setRoot(const QString& root)
+{
+    g_root = root;
+}
 
 void put(const char* entry, const QString& name, const QByteArray& data)
 {
@@ -50,6 +58,13 @@ QByteArray values(int n, int seed)
         v[i] = char((i * 37 + seed * 11) & 0xFF);
     return v;
 }
+
+} // namespace Seeds
+
+namespace {
+
+using Seeds::put;
+using Seeds::values;
 
 QByteArray dump(int type, const QByteArray& payload)
 {
@@ -244,9 +259,11 @@ int main(int argc, char** argv)
         return 2;
     }
     FuzzSupport::init();
-    g_root = QString::fromLocal8Bit(argv[1]);
+    Seeds::setRoot(QString::fromLocal8Bit(argv[1]));
     dispatchSeeds();
     jackSeeds();
     fileSeeds();
+    Seeds::receiveSeeds();
+    Seeds::documentSeeds();
     return 0;
 }

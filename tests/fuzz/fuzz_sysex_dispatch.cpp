@@ -8,98 +8,14 @@
 
 #include "FuzzSupport.h"
 
-#include "bank/DrmBnView.h"
+#include "FuzzViews.h"
 #include "midi/Midi_Module.h"
 #include "protocol/A____A.h"
-#include "support/NullViews.h"
-
-namespace {
-
-class FuzzMain : public NullLMainView {
-public:
-    FXClassView* FXC() override { return &fx; }
-    AmpClassView* AmpC() override { return &amp; }
-    CompClassView* CompC() override { return &comp; }
-    DlyClassView* DlyC() override { return &dly; }
-    RevClassView* RevC() override { return &rev; }
-    MainClassView* MainC() override { return &main; }
-
-private:
-    NullFXClassView fx;
-    NullAmpClassView amp;
-    NullCompClassView comp;
-    NullDlyClassView dly;
-    NullRevClassView rev;
-    NullMainClassView main;
-};
-
-class FuzzSeq : public NullLSeqView {
-public:
-    SeqClassView* SeqC() override { return &seq; }
-
-private:
-    NullSeqClassView seq;
-};
-
-class FuzzFlt : public NullSeqFltView {
-public:
-    SeqFiltContView* SFC() override { return &sfc; }
-
-private:
-    NullSeqFiltContView sfc;
-};
-
-struct Views {
-    FuzzMain main;
-    FuzzSeq seq;
-    FuzzFlt flt;
-    NullMidiIOView midiIO;
-    NullDebugView debug;
-    NullPstBnView pstBn;
-    NullDrmBnView drmBn;
-    NullM_RECView rec;
-    NullM_TRNView trn;
-    NullWriteSndView writeSnd;
-    NullPlaylistView playlist;
-    NullLbankView lbank;
-    NullSystemWView systemW;
-    NullExPedView exPed;
-    NullLHideView lHide;
-    NullTempFXView tempFX;
-    NullTempAmpView tempAmp;
-    NullTempDlyView tempDly;
-    NullCntSetupView cntSetup;
-
-    Views()
-    {
-        LMainSlot::set(&main);
-        LSeqSlot::set(&seq);
-        SeqFltSlot::set(&flt);
-        MidiIOSlot::set(&midiIO);
-        DebugSlot::set(&debug);
-        PstBnSlot::set(&pstBn);
-        DrmBnSlot::set(&drmBn);
-        M_RECSlot::set(&rec);
-        M_TRNSlot::set(&trn);
-        WriteSndSlot::set(&writeSnd);
-        PlaylistSlot::set(&playlist);
-        LbankSlot::set(&lbank);
-        SystemWSlot::set(&systemW);
-        ExPedSlot::set(&exPed);
-        LHideSlot::set(&lHide);
-        TempFXSlot::set(&tempFX);
-        TempAmpSlot::set(&tempAmp);
-        TempDlySlot::set(&tempDly);
-        CntSetupSlot::set(&cntSetup);
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSupport::init();
-    static Views views;
+    FuzzViews::install();
     if (size == 0)
         return 0;
     FuzzSupport::startProgram();

@@ -95,7 +95,9 @@ TEST_F(BankDump, BrokenDumpStopsTheReceive)
     const QByteArray good = dumpOf(0x02, packedPreset(900));
     QByteArray corrupt = good;
     corrupt[40] = char(0x85);
-    for (const QByteArray& bad : {good.chopped(1) + char(0x01), good.left(60), corrupt}) {
+    QByteArray header = good;
+    header[2] = char(0xF7);
+    for (const QByteArray& bad : {good.chopped(1) + char(0x01), good.left(60), corrupt, header}) {
         MidiExclRec(bad);
         EXPECT_TRUE(mrec.requests.empty());
         EXPECT_EQ(A____A::Rec_PST, 5);

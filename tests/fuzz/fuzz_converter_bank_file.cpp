@@ -1,0 +1,123 @@
+// A bank file of any bytes, as the converter's "Load V2 Data" and "Load V3
+// Data" read it: a file the converter takes fills the lists of its
+// generation; the converter's save and its own backup bring the same lists
+// back. The generation-2 lists are also converted, as "Convert >>>" does, and
+// the converted bank too comes back from the backup.
+
+#include "FuzzSupport.h"
+#include "FuzzViews.h"
+
+#include "conversion/V2V3Module.h"
+#include "protocol/A____A.h"
+
+#include <QFile>
+
+namespace {
+
+template <typename Rec>
+QByteArray recordText(const std::shared_ptr<Rec>& r)
+{
+    return r ? r->Data + '|' + r->Name : QByteArray();
+}
+
+// The rows of one generation's two lists, each as its record.
+struct Lists {
+    QList<QByteArray> presets;
+    QList<QByteArray> drums;
+    bool operator==(const Lists&) const = default;
+};
+
+Lists lists(bool gen2)
+{
+    Lists l;
+    const int p = V2V3Module::rowCount(gen2 ? V2V3View::PrGridV2 : V2V3View::PrGridV3);
+    const int d = V2V3Module::rowCount(gen2 ? V2V3View::DrGridV2 : V2V3View::DrGridV3);
+    for (int i = 0; i < p; ++i)
+        l.presets.append(recordText((gen2 ? V2V3Module::TARQ_PRGV2 : V2V3Module::TARQ_PRGV3)[size_t(i)]));
+    for (int i = 0; i < d; ++i)
+        l.drums.append(recordText((gen2 ? A____A::TARQ_SEQV2 : A____A::TARQ_SEQV3)[size_t(i)]));
+    return l;
+}
+
+void load(bool gen2, const QString& path)
+{
+    FuzzSupport::chooseFile(path);
+    if (gen2)
+        V2V3Module::LoadV2();
+    else
+        V2V3Module::LoadV3();
+    FuzzSupport::chooseFile({});
+    if (A____A::GONOT)
+        FuzzSupport::fail("sending left suppressed after a bank file was read");
+}
+
+// "Save V2 Data As..." or "Save V3 Data As...", then the same load again.
+void saveAndLoad(bool gen2)
+{
+    const QByteArray raw = gen2 ? V2V3Module::SaveV2Str : V2V3Module::SaveV3Str;
+    const Lists before = lists(gen2);
+    const QString out = FuzzSupport::scratch("out.syx");
+    QFile::remove(out);
+    FuzzSupport::chooseFile(out);
+    if (gen2)
+        V2V3Module::SaveV2(raw);
+    else
+        V2V3Module::SaveV3(raw);
+    FuzzSupport::chooseFile({});
+    if (FuzzSupport::readPref("out.syx") != raw)
+        FuzzSupport::fail("the saved bank file is not the bank");
+    V2V3Module::resetAll();
+    load(gen2, out);
+    if (lists(gen2) != before)
+        FuzzSupport::fail("a saved bank read back different");
+}
+
+// The converter window's close and next opening.
+void backupAndRestore()
+{
+    const Lists v2 = lists(true), v3 = lists(false);
+    const bool hasV2 = !V2V3Module::SaveV2Str.isEmpty(), hasV3 = !V2V3Module::SaveV3Str.isEmpty();
+    V2V3Module::writeBackups();
+    V2V3Module::resetAll();
+    V2V3Module::restoreBackups();
+    if (hasV2 && lists(true) != v2)
+        FuzzSupport::fail("the converter's backup brought back other generation-2 lists");
+    if (hasV3 && lists(false) != v3)
+        FuzzSupport::fail("the converter's backup brought back other converted lists");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSupport::init();
+    FuzzViews::install();
+    FuzzSupport::startProgram();
+    const QByteArray file = FuzzSupport::bytes(data, size);
+    FuzzSupport::writePref("in.syx", file);
+    for (const char* f : {V2V3Module::BackupV2, V2V3Module::BackupV3})
+        QFile::remove(FuzzSupport::scratch(f));
+
+    // As a generation-2 bank, then converted.
+    V2V3Module::resetAll();
+    load(true, FuzzSupport::scratch("in.syx"));
+    const bool takenV2 = !V2V3Module::SaveV2Str.isEmpty();
+    if (takenV2 && V2V3Module::SaveV2Str != file)
+        FuzzSupport::fail("the generation-2 bank kept is not the file");
+    if (takenV2)
+        saveAndLoad(true);
+    V2V3Module::PresetRun();
+    V2V3Module::DrumRun();
+    backupAndRestore();
+
+    // As a generation-3 bank.
+    V2V3Module::resetAll();
+    load(false, FuzzSupport::scratch("in.syx"));
+    if (!V2V3Module::SaveV3Str.isEmpty()) {
+        if (V2V3Module::SaveV3Str != file)
+            FuzzSupport::fail("the generation-3 bank kept is not the file");
+        saveAndLoad(false);
+        backupAndRestore();
+    }
+    return 0;
+}
