@@ -218,3 +218,46 @@ TEST_F(WindowKinds, EveryWindowIsItsKindWithItsBoxes)
         QApplication::processEvents();
     }
 }
+
+// A transfer dialog stands above the window it was opened from; owned by the
+// main window it would bring the main window up over the drum beat window.
+TEST_F(WindowKinds, ATransferStandsAboveTheWindowItIsOpenedFrom)
+{
+    M_REC::registerView();
+    M_TRN::registerView();
+    LSeq* drum = LSeq::instance();
+    drum->show();
+    const auto receive = [] {
+        A____A::Receive_TYPE = 4;
+        M_RECSlot::get()->ShowModal();
+    };
+    const auto transmit = [] {
+        A____A::Receive_TYPE = 4;
+        M_TRNSlot::get()->ShowModal();
+    };
+    const struct {
+        const char* name;
+        QWidget* from;
+        std::function<void()> open;
+    } cases[] = {
+        {"receive from the drum beat window", drum, receive},
+        {"transmit from the drum beat window", drum, transmit},
+        {"transmit from the main window", w, transmit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(activate(c.from));
+        c.open();
+        QApplication::processEvents();
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), c.from->windowHandle());
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dialog) << "closing discards it";
+    }
+    M_RECSlot::setFactory({});
+    M_TRNSlot::setFactory({});
+    A____A::Receive_ON = false;
+}
