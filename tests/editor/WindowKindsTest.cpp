@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* saver : {"library", "Playlist", "V2V3"})
+        for (const char* saver : {"library", "Playlist", "converter backups"})
             App::removeQuitSaver(QString::fromLatin1(saver));
         App::Quitting = false;
         LMain::setMenuBarBuilder({});
