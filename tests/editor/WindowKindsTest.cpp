@@ -1,9 +1,9 @@
 // Every window of the program is the kind of window it is laid out as, with
 // the title-bar boxes it is laid out with. A document window stands on its
 // own: the main window owns it, but the window manager is not told so, and
-// it can go behind the main window. A floating window and a modal dialog are
-// held above the main window; a drop-down box has no title bar at all. The
-// Quit key quits from every window the user works in.
+// it can go behind the main window. A floating window is held above its owner
+// and a modal dialog above the window it is opened from; a drop-down box has
+// no title bar at all. The Quit key quits from every window the user works in.
 #include "EditorFixture.h"
 
 #include "app/ui/PrefWin.h"
@@ -52,8 +52,8 @@ namespace {
 enum class Kind {
     Main,     // the program's own window
     Document, // a window of its own, which the main window owns
-    Floating, // stays above the main window
-    Modal,    // a dialog above the main window that blocks the others
+    Floating, // stays above its owner
+    Modal,    // a dialog above the window it is opened from, blocking the others
     Box,      // no title bar; drops down where it is called
 };
 
@@ -66,6 +66,7 @@ struct Row {
     Kind kind;
     Qt::WindowFlags boxes;
     std::function<QWidget*()> open; // makes the window and shows it as the program does
+    std::function<QWidget*()> owner = {}; // a floating window's, when not the main window
 };
 
 template <typename W> QWidget* shown(W* w)
@@ -86,6 +87,7 @@ protected:
     }
     void TearDown() override
     {
+        LSeq::discard();
         for (const char* saver : {"library", "Playlist", "converter backups"})
             App::removeQuitSaver(QString::fromLatin1(saver));
         App::Quitting = false;
@@ -131,7 +133,13 @@ TEST_F(WindowKinds, EveryWindowIsItsKindWithItsBoxes)
         {"Delay Templates", Kind::Floating, Close | Min, [] { return shown(TempDly::instance()); }},
         {"Effect Templates", Kind::Floating, Close | Min, [] { return shown(TempFX::instance()); }},
         {"Step Templates and Functions", Kind::Floating, Close | Min, [] { return shown(TemplateD::instance()); }},
-        {"Drum Beat Templates", Kind::Floating, Close | Min, [] { return shown(TemplateS::instance()); }},
+        {"Drum Beat Templates", Kind::Floating, Close | Min,
+         [] {
+             // opened from the drum beat window, which owns it
+             LSeq::instance()->show();
+             return shown(TemplateS::instance());
+         },
+         [] { return static_cast<QWidget*>(LSeq::instance()); }},
         {"MIDI EXPRESSION PEDALS", Kind::Floating, Close, [this] { return shown(new ExPed(w)); }},
         {"More Mod FX Parameters", Kind::Floating, Close | Min, [this] { return shown(new LHide(w)); }},
         {"Transmit", Kind::Modal, Close, [this] {
@@ -182,7 +190,7 @@ TEST_F(WindowKinds, EveryWindowIsItsKindWithItsBoxes)
             break;
         case Kind::Floating:
             EXPECT_EQ(win->windowType(), Qt::Tool);
-            EXPECT_EQ(above, w->windowHandle());
+            EXPECT_EQ(above, (r.owner ? r.owner() : w)->windowHandle());
             break;
         case Kind::Modal:
             EXPECT_EQ(win->windowType(), Qt::Dialog);
