@@ -1,8 +1,8 @@
 #pragma once
 
 // An ordinary document window: a title bar with the boxes the window has
-// (close and minimise unless it says otherwise). The window keeps its owner
-// (the main window) for its lifetime and first placement only; the window
+// (close and minimise unless it says otherwise). A window with an owner (the
+// main window) keeps it for its lifetime and first placement only; the window
 // manager is not told it belongs to the owner, so it can go behind the main
 // window and be minimised on its own, as a floating (tool) window cannot.
 
