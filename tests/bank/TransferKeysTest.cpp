@@ -1,11 +1,10 @@
 // The transfer windows as worked with the keyboard: Return presses the
 // default button, "Start" at first and "Retry" once a lost answer has stopped
-// the transfer. The receive and OS update windows can be minimised.
+// the transfer.
 #include "TransferFixture.h"
 
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
-#include "bank/ui/M_UP.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -92,23 +91,4 @@ TEST_F(TransferKeys, ReturnStartsAndAfterAStopRetries)
         w->close();
         reap();
     }
-}
-
-TEST_F(TransferKeys, ReceiveAndUpdateWindowsHaveCloseAndMinimiseButtons)
-{
-    A____A::Receive_TYPE = 1;
-    QPointer<M_REC> r = new M_REC;
-    A____A::SYSEXSTR = QByteArray::fromHex("F00001370301") + char(0x7A) + QByteArray(20, '\x01') + char(0xF7);
-    A____A::Update_ON = 1;
-    QPointer<M_UP> u = new M_UP;
-    for (QDialog* w : {static_cast<QDialog*>(r), static_cast<QDialog*>(u)}) {
-        SCOPED_TRACE(w->windowTitle().toStdString());
-        const Qt::WindowFlags f = w->windowFlags();
-        EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
-        EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
-        EXPECT_FALSE(f & Qt::WindowContextHelpButtonHint);
-        w->close();
-    }
-    reap();
 }

@@ -1,5 +1,7 @@
-// The library window's keys while it floats over the main window, whose bar
-// binds Copy, Paste and others on the same keys.
+// The library window's keys while the main window, whose bar binds Copy,
+// Paste and others on the same keys, stands behind it. The library is a
+// window of its own: its bar's keys are its own, the main bar's stay with the
+// main window, Quit quits and letters act as in the main window.
 #include "LibraryWindowFixture.h"
 
 #include "library/ui/MenuLib.h"
@@ -7,7 +9,7 @@
 
 #include <QAction>
 
-TEST_F(LibraryWindowFixture, ItsOwnKeysWinOverTheMainBarAndTheRestReachIt)
+TEST_F(LibraryWindowFixture, ItsOwnKeysWinOverTheMainBarAndOnlyQuitAndLettersGoOn)
 {
     fill(0, "ABC");
     open();
@@ -27,10 +29,15 @@ TEST_F(LibraryWindowFixture, ItsOwnKeysWinOverTheMainBarAndTheRestReachIt)
     ASSERT_TRUE(win->menuLib->item("EditPaste")->isEnabled());
     EXPECT_EQ(runsOnKeys(win->menuLib->item("EditPaste"), Qt::CTRL | Qt::Key_V, win->LbGrid), 1);
     EXPECT_EQ(Tarq_Lib_Module::LIB_SIZE[0], 4);
-    // Keys the library does not bind stay with the main window's bar.
+    // Keys the library does not bind do not run the main window's items.
     ToolOwner::press(Qt::CTRL | Qt::Key_M, win->LbGrid);
-    EXPECT_EQ(owner.runs("MidiMidiSetup"), 1);
+    EXPECT_EQ(owner.runs("MidiMidiSetup"), 0);
+    // A letter is the main window's single-key command: 'a' switches the amp.
+    rec.clear();
+    ToolOwner::press(Qt::Key_A, win->LbGrid);
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_EQ(rec.messages()[0].mid(7, 2), QByteArray::fromHex("0009")) << "preset parameter 9";
     ToolOwner::press(Qt::CTRL | Qt::Key_Q, win->LbGrid);
-    EXPECT_EQ(owner.runs("FileQuit"), 1);
     EXPECT_TRUE(App::Quitting);
+    EXPECT_EQ(owner.runs("FileQuit"), 0);
 }

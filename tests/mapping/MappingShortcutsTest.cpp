@@ -1,5 +1,7 @@
-// The kit window's and the controller-map editor's keys while they float over
-// the main window, whose bar binds some of the same keys.
+// The kit window's and the controller-map editor's keys while the main
+// window, whose bar binds some of the same keys, stands behind them. Both are
+// windows of their own: their bars' keys are theirs, the main bar's stay with
+// the main window, and Quit quits.
 #include "MappingFixture.h"
 
 #include "mapping/ui/CntSetup.h"
@@ -19,14 +21,14 @@ protected:
         delete CntSetup::existing();
         MappingFixture::TearDown();
     }
-    // Keys only the main bar binds reach its items from the tool window.
-    static void mainKeysStillWork(ToolOwner& owner)
+    // Keys only the main bar binds run nothing from here; Quit quits.
+    static void onlyQuitGoesOn(ToolOwner& owner)
     {
         ToolOwner::press(Qt::CTRL | Qt::Key_M);
-        EXPECT_EQ(owner.runs("MidiMidiSetup"), 1);
+        EXPECT_EQ(owner.runs("MidiMidiSetup"), 0);
         ToolOwner::press(Qt::CTRL | Qt::Key_Q);
-        EXPECT_EQ(owner.runs("FileQuit"), 1);
         EXPECT_TRUE(App::Quitting);
+        EXPECT_EQ(owner.runs("FileQuit"), 0);
     }
 };
 
@@ -39,7 +41,7 @@ TEST_F(MappingShortcuts, TheKitWindowsKeysAreItsOwn)
     EXPECT_EQ(runsOnKeys(w->FileLoadTemplate, Qt::CTRL | Qt::Key_L), 1);
     ASSERT_EQ(requests.size(), 1u) << "the kit's file dialog";
     EXPECT_EQ(owner.runs("LibraryLibrary"), 0);
-    mainKeysStillWork(owner);
+    onlyQuitGoesOn(owner);
     EXPECT_EQ(runsOnKeys(w->FileClose, Qt::CTRL | Qt::Key_E), 1);
     EXPECT_EQ(owner.runs("EditExpressionPedals"), 0);
     EXPECT_FALSE(w->isVisible());
@@ -50,7 +52,7 @@ TEST_F(MappingShortcuts, TheControllerMapEditorsCloseIsItsOwn)
     CntSetup* w = CntSetup::instance();
     ToolOwner owner;
     ASSERT_TRUE(owner.adopt(w));
-    mainKeysStillWork(owner);
+    onlyQuitGoesOn(owner);
     QAction* close = w->CntSetupMenu->findChild<QAction*>("FileClosr");
     ASSERT_TRUE(close);
     // Ctrl+W closes here (the map is saved) and writes the preset there.

@@ -27,15 +27,16 @@ public:
 
 namespace DocumentWindow {
 
-Qt::WindowFlags flags()
+Qt::WindowFlags flags(Qt::WindowFlags boxes)
 {
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::WindowMinimizeButtonHint;
+    const Qt::WindowFlags known =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | (boxes & known);
 }
 
-void install(QWidget* window)
+void install(QWidget* window, Qt::WindowFlags boxes)
 {
-    window->setWindowFlags(flags());
+    window->setWindowFlags(flags(boxes));
     new StandAlone(window);
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/PrefWin.h"
 
 #include "app/Pref_Module.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 
@@ -30,8 +31,9 @@ PrefWin* PrefWin::existing()
     return s_window;
 }
 
-PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+PrefWin::PrefWin()
 {
+    DocumentWindow::install(this, Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Preferences");
     QuitKey::install(this);

@@ -1,8 +1,8 @@
 #include "bank/ui/M_REC.h"
 
 #include "app/ui/UiFont.h"
+#include "bank/ui/TransferOwner.h"
 #include "editor/LMainView.h"
-#include "editor/ui/LMain.h"
 #include "midi/Midi_ModuleState.h"
 #include "protocol/A____A.h"
 
@@ -69,7 +69,7 @@ M_REC::~M_REC()
 
 void M_REC::registerView()
 {
-    M_RECSlot::setFactory([]() -> M_RECView* { return (new M_REC(LMain::instance()))->view(); });
+    M_RECSlot::setFactory([]() -> M_RECView* { return (new M_REC(TransferOwner::window()))->view(); });
 }
 
 void M_REC::Link::setPBar(int value)

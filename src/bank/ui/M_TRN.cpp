@@ -2,8 +2,8 @@
 
 #include "app/ui/ElidingLabel.h"
 #include "app/ui/UiFont.h"
+#include "bank/ui/TransferOwner.h"
 #include "editor/LMainView.h"
-#include "editor/ui/LMain.h"
 #include "protocol/A____A.h"
 
 #include <QCloseEvent>
@@ -70,7 +70,7 @@ M_TRN::~M_TRN()
 
 void M_TRN::registerView()
 {
-    M_TRNSlot::setFactory([]() -> M_TRNView* { return new M_TRN(LMain::instance()); });
+    M_TRNSlot::setFactory([]() -> M_TRNView* { return new M_TRN(TransferOwner::window()); });
 }
 
 void M_TRN::ShowModal()

@@ -2,7 +2,7 @@
 
 #include "app/Shell.h"
 #include "app/ui/UiFont.h"
-#include "editor/ui/LMain.h"
+#include "bank/ui/TransferOwner.h"
 #include "protocol/A____A.h"
 
 #include <QCloseEvent>
@@ -88,7 +88,7 @@ M_UP::~M_UP()
 
 void M_UP::registerView()
 {
-    M_UPSlot::setFactory([]() -> M_UPView* { return new M_UP(LMain::instance()); });
+    M_UPSlot::setFactory([]() -> M_UPView* { return new M_UP(TransferOwner::window()); });
 }
 
 void M_UP::ShowModal()

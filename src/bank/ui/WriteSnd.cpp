@@ -1,6 +1,8 @@
 #include "bank/ui/WriteSnd.h"
 
 #include "app/ui/ElidingLabel.h"
+#include "app/ui/DocumentWindow.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 #include "conversion/V2V3ModuleHooks.h"
 #include "editor/ui/LMain.h"
@@ -39,10 +41,11 @@ QPushButton* button(QWidget* parent, const char* text, const QRect& r)
 
 } // namespace
 
-WriteSnd::WriteSnd()
-    : QDialog(LMain::existing(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+WriteSnd::WriteSnd() : QDialog(LMain::existing())
 {
+    DocumentWindow::install(this, DocumentWindow::CloseAndMinimise | Qt::WindowMaximizeButtonHint);
+    // A window of its own, not a dialog that waits: the key quits from here too.
+    QuitKey::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(QStringLiteral("Write"));

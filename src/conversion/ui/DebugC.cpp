@@ -1,5 +1,6 @@
 #include "conversion/ui/DebugC.h"
 
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 #include "editor/ui/LMain.h"
@@ -34,12 +35,12 @@ DebugC* DebugC::instance()
     return g_window;
 }
 
-DebugC::DebugC() : QWidget(LMain::existing(), Qt::Window)
+DebugC::DebugC() : QWidget(LMain::existing())
 {
+    DocumentWindow::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preset Conversion "));
     QuitKey::install(this);
-    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowTitleHint);
     setMinimumSize(64, 64);
     resize(1000, 361);
     ST1 = new QLabel(QStringLiteral("V2 Preset"), this);

@@ -1,6 +1,7 @@
 #include "conversion/ui/V2V3.h"
 
 #include "app/App.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/ListLeftEdge.h"
 #include "app/ui/OwnShortcuts.h"
@@ -63,11 +64,11 @@ void V2V3::registerView()
     V2V3Slot::setFactory([]() -> V2V3View* { return create(); });
 }
 
-V2V3::V2V3() : QMainWindow(LMain::existing(), Qt::Window)
+V2V3::V2V3() : QMainWindow(LMain::existing())
 {
+    DocumentWindow::install(this);
     setWindowTitle(QStringLiteral("V2 -> V3 Conversion"));
     QuitKey::install(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     buildMenu();
     buildControls();
     // The content is 534 x 510 under the menu bar.

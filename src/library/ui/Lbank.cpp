@@ -3,7 +3,9 @@
 #include "library/ui/Lbank.h"
 
 #include "app/App.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/OwnShortcuts.h"
+#include "app/ui/QuitKey.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
@@ -47,8 +49,9 @@ Lbank* Lbank::instance()
 
 Lbank::Lbank() : QMainWindow(LMain::existing())
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    DocumentWindow::install(this);
+    // Its bar has no Quit; the key quits from here as from every window.
+    QuitKey::install(this);
     setWindowTitle(QStringLiteral("Preset Library"));
     setFont(UiFont::system(12));
     model = new LbankModel(this);

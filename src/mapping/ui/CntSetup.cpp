@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "app/KeepOldBytes.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/OwnShortcuts.h"
+#include "app/ui/QuitKey.h"
 #include "app/TickTimer.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
@@ -64,9 +66,11 @@ QString CntSetup::defaultFile()
 }
 
 CntSetup::CntSetup()
-    : QMainWindow(LMain::existing(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                         | Qt::WindowMinimizeButtonHint)
+    : QMainWindow(LMain::existing())
 {
+    DocumentWindow::install(this);
+    // Its bar has no Quit: the key quits, and the quit writes the map.
+    QuitKey::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Continuous Controllers Mapping "));
     buildMenu();

@@ -1,7 +1,9 @@
 #include "mapping/ui/DrumMapWin.h"
 
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/GridLineDelegate.h"
 #include "app/ui/OwnShortcuts.h"
+#include "app/ui/QuitKey.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
 #include "mapping/Key_Piano_Module.h"
@@ -57,8 +59,10 @@ void DrumMapWin::showWindow()
 }
 
 DrumMapWin::DrumMapWin()
-    : QMainWindow(LMain::existing(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(LMain::existing())
 {
+    DocumentWindow::install(this, Qt::WindowCloseButtonHint);
+    QuitKey::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Drum Kit Arranger"));
     buildMenu();

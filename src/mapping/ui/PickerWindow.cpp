@@ -1,5 +1,7 @@
 #include "mapping/ui/PickerWindow.h"
 
+#include "app/ui/DocumentWindow.h"
+#include "app/ui/QuitKey.h"
 #include "editor/ui/LMain.h"
 
 #include <QApplication>
@@ -7,9 +9,10 @@
 #include <QTreeWidget>
 
 PickerWindow::PickerWindow(const QString& title, int width, int height, int maxWidth, const QStringList& headings)
-    : QWidget(LMain::existing(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    : QWidget(LMain::existing())
 {
+    DocumentWindow::install(this, DocumentWindow::CloseAndMinimise | Qt::WindowMaximizeButtonHint);
+    QuitKey::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     setMinimumSize(64, 64);

@@ -1,5 +1,6 @@
 #include "midi/ui/Debug.h"
 
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "midi/DebugLine.h"
 #include "platform/MidiByteRing.h"
@@ -54,8 +55,7 @@ void Debug::bringToFront()
 Debug::Debug()
 {
     setAttribute(Qt::WA_DeleteOnClose); // closing discards the window and its log
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    DocumentWindow::install(this);
     setWindowTitle("Debug");
     QuitKey::install(this);
     setFixedSize(491, 300);

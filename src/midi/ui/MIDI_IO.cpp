@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "platform/ui/KeyCodesMBS.h"
 #include "protocol/A____A.h"
@@ -97,8 +98,7 @@ MIDI_IO* MIDI_IO::instance()
 
 MIDI_IO::MIDI_IO()
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    DocumentWindow::install(this);
     setWindowTitle(QStringLiteral("Midi Setup"));
     QuitKey::install(this);
     setFixedSize(589, 293);

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
@@ -54,10 +55,10 @@ void status(const QByteArray& text)
 } // namespace
 
 Playlist::Playlist()
-    : QWidget(LMain::existing(), Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                     | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+    : QWidget(LMain::existing())
     , m_col(std::make_unique<ColStrClass>())
 {
+    DocumentWindow::install(this, DocumentWindow::CloseAndMinimise | Qt::WindowMaximizeButtonHint);
     setWindowTitle(QStringLiteral("Playlist"));
     QuitKey::install(this);
     resize(670, 570);

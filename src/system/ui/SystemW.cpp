@@ -2,6 +2,7 @@
 
 #include "app/Pref_Module.h"
 #include "app/Port_Module.h"
+#include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
 #include "editor/ui/CapLabel.h"
 #include "panels/ui/Graphics_Module.h"
@@ -68,9 +69,9 @@ constexpr int Height = 155;
 } // namespace
 
 SystemW::SystemW(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint)
+    : QWidget(parent)
 {
+    DocumentWindow::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("SYSTEM SETTINGS");
     QuitKey::install(this);
