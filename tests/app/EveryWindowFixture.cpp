@@ -10,6 +10,7 @@
 #include "conversion/V2V3Module.h"
 #include "conversion/ui/V2V3.h"
 #include "mapping/CNtMapModule.h"
+#include "mapping/Key_Piano_Module.h"
 #include "mapping/ui/CntSetup.h"
 #include "mapping/ui/DrumMapWin.h"
 #include "midi/Midi_Module.h"
@@ -34,6 +35,8 @@ void EveryWindowFixture::SetUp()
         A____A::TARQ_PRG[size_t(s)]->Name = EveryWindowFill::PresetName.leftJustified(50, ' ');
     }
     A____A::Cur_PST = A____A::Cur_SEQ = 199;
+    // The note names of the drum kit list, as the start-up fills them.
+    Key_Piano_Module::LoadKeyList();
     A____A::V2HEAD = QByteArray::fromHex("F00001370201");
     A____A::NL = "\r";
     V2V3Module::resetAll();
