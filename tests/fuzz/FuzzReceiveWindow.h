@@ -30,6 +30,7 @@ public:
             m_link.pressStart();
     }
     bool running() const { return m_link.transfer().running(); }
+    bool stalled() const { return m_link.transfer().stalled(); }
 
 private:
     ReceiveLink m_link{*this};

@@ -47,10 +47,13 @@ int play(ReceiveKind& kind, const uint8_t* data, size_t size)
     long lateUntil = -1; // a close left a request unanswered: dumps are dropped until then
     std::unique_ptr<FuzzReceiveWindow> win;
     const auto running = [&win] { return win && win->running(); };
+    int requests = 0;
     Midi_Module::setSendBackend({[&](bool, const QByteArray& m) {
                                      const Request r = kind.requestIn(m);
-                                     if (r.type)
+                                     if (r.type) {
                                          order.onRequest(r, running());
+                                         ++requests;
+                                     }
                                  },
                                  {}});
     // As the window does: a new one for every opening.
@@ -65,11 +68,16 @@ int play(ReceiveKind& kind, const uint8_t* data, size_t size)
 
     for (const Step& step : steps(data, size)) {
         switch (step.action) {
-        case Step::Start:
+        case Step::Start: {
+            const bool retry = running() && win->stalled();
+            const int sent = requests;
             if (!running())
                 order.started();
             win->pressStart();
+            if (retry && requests == sent)
+                FuzzSupport::fail("Retry after a stall did not ask again");
             break;
+        }
         case Step::Reopen:
             if (running() && !order.answered())
                 lateUntil = clock.now() + BankReceive::LateMs;

@@ -8,7 +8,7 @@
 // one only once the last was answered; a dump lands only in the slot asked
 // for, or, with no receive running, in the current slot of its kind (and
 // nowhere within LateMs of a close that left a request unanswered); the
-// receive ends only with the last drum beat.
+// receive ends only with the last drum beat; Retry after a stall asks again.
 
 #include "FuzzReceive.h"
 

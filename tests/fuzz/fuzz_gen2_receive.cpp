@@ -49,6 +49,8 @@ struct Lists {
 Bank records()
 {
     Bank b;
+    b.presets.reserve(V2V3Module::TARQ_PRGV2.size());
+    b.drums.reserve(V2V3Module::TARQ_PRGV2.size());
     for (size_t i = 0; i < V2V3Module::TARQ_PRGV2.size(); ++i) {
         b.presets.push_back(FuzzReceive::recordOf(V2V3Module::TARQ_PRGV2[i]));
         b.drums.push_back(FuzzReceive::recordOf(A____A::TARQ_SEQV2[i]));
