@@ -48,6 +48,20 @@ OsUpdateRun::Load OsUpdateRun::load(const QByteArray& data)
     return Load::Ok;
 }
 
+bool OsUpdateRun::open(const QByteArray& data)
+{
+    const Load loaded = load(data);
+    if (loaded != Load::Ok) {
+        Shell::MsgBox(loaded == Load::Nothing   ? QStringLiteral("Nothing loaded...")
+                      : loaded == Load::TooMany ? QStringLiteral("This file holds more than six messages: nothing sent.")
+                                                : QStringLiteral("This file holds a damaged message: nothing sent."));
+        m_panel.closeWindow();
+        return false;
+    }
+    PackSize = 256;
+    return true;
+}
+
 QString OsUpdateRun::kindAt(int n) const
 {
     return n >= 0 && n < OsUpdateFile::MaxMessages ? OS_STR_TYPE[n] : QString();
@@ -131,4 +145,17 @@ void OsUpdateRun::stop()
     m_timerE->stop();
     m_wait->stop();
     m_sender.stop();
+}
+
+OsUpdateRun::Closing OsUpdateRun::close()
+{
+    // Half a SysEx message would reach the unit: it goes out first.
+    if (sending())
+        return Closing::Wait;
+    if (m_closed)
+        return Closing::Done;
+    m_closed = true;
+    stop();
+    A____A::Update_ON = 0;
+    return Closing::Now;
 }

@@ -28,6 +28,10 @@ public:
 
     // Cuts the file; the messages are kept only when the file can be sent.
     Load load(const QByteArray& data);
+    // The window's opening over the loaded file: the file cut, and the
+    // packet size back to 256. A file that cannot be sent is refused with
+    // its reason, and the window closes: false.
+    bool open(const QByteArray& data);
 
     std::array<QByteArray, OsUpdateFile::MaxMessages> OS_STR;
     std::array<QString, OsUpdateFile::MaxMessages> OS_STR_TYPE;
@@ -44,6 +48,14 @@ public:
     // The window closes: nothing more is sent.
     void stop();
 
+    enum class Closing {
+        Wait, // slices of a message are going out: the window stays
+        Now,  // the first close: the run is stopped and Update_ON cleared
+        Done, // closed before
+    };
+    // The window's close.
+    Closing close();
+
 private:
     void Timer1_Action();
     void SendOS_OS(int n);
@@ -59,4 +71,5 @@ private:
     bool m_handedOver = false;
     bool m_waited = false;
     bool m_stopped = false;
+    bool m_closed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "playlist/PlaylistReader.h"
 
+#include "app/App.h"
 #include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "protocol/ZZZZZ.h"
@@ -67,6 +68,27 @@ Loaded LoadPlaylist(const QString& path)
     // Judged by the result, not by how the reader got there.
     out.whole = CollectPlayList(out.col) == text;
     return out;
+}
+
+QString currentListPath()
+{
+    return App::Pref_Path + QString::fromLatin1(CurrentListFileName);
+}
+
+Loaded openCurrentList()
+{
+    const QString path = currentListPath();
+    Loaded loaded = LoadPlaylist(path);
+    if (loaded.result == LoadResult::Empty || loaded.whole)
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    return loaded;
+}
+
+bool saveCurrentList(const ColStrClass& col)
+{
+    return SavePlaylist(col, currentListPath());
 }
 
 } // namespace PlaylistFile

@@ -55,4 +55,13 @@ struct Loaded {
 // Reads the file at path.
 Loaded LoadPlaylist(const QString& path);
 
+// App::Pref_Path + CurrentListFileName.
+QString currentListPath();
+// The playlist window's opening: the current-list file read. One not read
+// whole is kept as ".bak" before the quit save writes over it.
+Loaded openCurrentList();
+// The quit save of the window's list to the current-list file (nothing for
+// an empty list, whose file keeps the list saved before).
+bool saveCurrentList(const ColStrClass& col);
+
 } // namespace PlaylistFile

@@ -93,15 +93,6 @@ QWidget* shown(QWidget* w)
     return w;
 }
 
-QByteArray osMessage(int type, int length)
-{
-    QByteArray m = QByteArray::fromHex("F00001370301");
-    m += char(type);
-    m += QByteArray(length - 8, '\x01');
-    m += char(0xF7);
-    return m;
-}
-
 QWidget* osUpdate(const QByteArray& file)
 {
     A____A::SYSEXSTR = file;

@@ -7,6 +7,7 @@
 #include "editor/EditorFixture.h"
 
 #include "app/FakeTickClock.h"
+#include "support/OsMessage.h"
 
 #include <QByteArray>
 
@@ -21,8 +22,6 @@ inline const QByteArray PresetName = "Crunch Lead Solo Boost 2";
 
 // A dump of the unit: its type and the unpacked values.
 QByteArray dump(int type, const QByteArray& values);
-// An update message of the type, length bytes long.
-QByteArray osMessage(int type, int length);
 
 // Shows w and lets it lay itself out; nullptr stays nullptr.
 QWidget* shown(QWidget* w);

@@ -12,6 +12,7 @@
 #include "app/ui/MesQ.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/RenameX.h"
+#include "bank/AnswerWatch.h"
 #include "bank/ui/DrmBn.h"
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
@@ -160,6 +161,38 @@ void osUpdateWalk(QWidget* w, const Check& check)
     }
 }
 
+// A whole-bank receive of the kind, as the unit answers each request in
+// turn: every preset, every drum beat but the last (whose answer ends the
+// receive and closes the window), then the stall of that last one.
+Case receive(const char* name, int type, int bankSize, std::function<QByteArray(int)> preset,
+             std::function<QByteArray(int)> drum)
+{
+    const auto answer = [](const QByteArray& msg) {
+        TARQ_MIDI_Module::MidiExclRec(msg);
+        EveryWindowFixture::theClock->advance(1010); // past the longest pause (1001 ms) before the next request
+    };
+    return {name,
+            [type] {
+                A____A::Receive_TYPE = type;
+                auto* r = new M_REC(LMain::instance());
+                r->ShowModal();
+                return static_cast<QWidget*>(r);
+            },
+            {},
+            [=](QWidget* w, const Check& check) {
+                static_cast<M_REC*>(w)->StartCom->click();
+                check("requesting");
+                for (int i = 0; i < bankSize; ++i)
+                    answer(preset(i));
+                check("presets received");
+                for (int i = 0; i + 1 < bankSize; ++i)
+                    answer(drum(i));
+                check("drum beats received");
+                EveryWindowFixture::theClock->advance(AnswerWatch::TimeoutMs);
+                check("the last drum beat unanswered");
+            }};
+}
+
 const char* const AmpModel =
     "an amp model's name, up to 255 pixels in this font, in the amp panel's 260-pixel box beside its arrow";
 const char* const ControllerColumns =
@@ -245,42 +278,10 @@ std::vector<Case> cases()
              Midi_Module::setSendBackend({[&check](bool, const QByteArray&) { check("sending"); }, {}});
              static_cast<M_TRN*>(w)->StartCom->click();
          }},
-        {"ReceiveGen3",
-         [] {
-             A____A::Receive_TYPE = 1;
-             auto* r = new M_REC(LMain::instance());
-             r->ShowModal();
-             return static_cast<QWidget*>(r);
-         },
-         {},
-         [](QWidget* w, const Check& check) {
-             static_cast<M_REC*>(w)->StartCom->click();
-             check("requesting");
-             for (int i = 0; i < 200; ++i)
-                 TARQ_MIDI_Module::MidiExclRec(dump(0x02, QByteArray(64, char(i % 100))));
-             check("presets received");
-             for (int i = 0; i < 199; ++i)
-                 TARQ_MIDI_Module::MidiExclRec(dump(0x03, QByteArray(44, char(i % 100))));
-             check("drum beats received");
-         }},
-        {"ReceiveGen2",
-         [] {
-             A____A::Receive_TYPE = 88;
-             auto* r = new M_REC(LMain::instance());
-             r->ShowModal();
-             return static_cast<QWidget*>(r);
-         },
-         {},
-         [](QWidget* w, const Check& check) {
-             static_cast<M_REC*>(w)->StartCom->click();
-             check("requesting");
-             for (int i = 0; i < 99; ++i)
-                 TARQ_MIDI_Module::MidiExclRec(v2Message(2, v2Preset(i)));
-             check("presets received");
-             for (int i = 0; i < 99; ++i)
-                 TARQ_MIDI_Module::MidiExclRec(v2Message(3, v2Drum(i)));
-             check("drum beats received");
-         }},
+        receive("ReceiveGen3", 1, 200, [](int i) { return dump(0x02, QByteArray(64, char(i % 100))); },
+                [](int i) { return dump(0x03, QByteArray(44, char(i % 100))); }),
+        receive("ReceiveGen2", 88, 100, [](int i) { return v2Message(2, v2Preset(i)); },
+                [](int i) { return v2Message(3, v2Drum(i)); }),
         {"OsUpdateO", [] { return osUpdate(osMessage(0x7A, 300)); }, {ParkedWarning, ParkedPacketSize}, osUpdateWalk},
         {"OsUpdateOP", [] { return osUpdate(osMessage(0x7A, 300) + osMessage(0x16, 90)); },
          {ParkedWarning, ParkedPacketSize}, osUpdateWalk},

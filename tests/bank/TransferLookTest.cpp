@@ -2,6 +2,7 @@
 // in the temporary folder for a look.
 #include "TransferFixture.h"
 
+#include "support/OsMessage.h"
 #include "support/TextFit.h"
 
 #include "bank/ui/M_REC.h"
@@ -18,15 +19,6 @@ class TransferLook : public TransferFixture {
 protected:
     static QString file(const QString& name) { return QDir::tempPath() + "/vx-" + name + ".png"; }
 };
-
-QByteArray msgOf(int type, int length)
-{
-    QByteArray m = QByteArray::fromHex("F00001370301");
-    m += char(type);
-    m += QByteArray(length - 8, '\x01');
-    m += char(0xF7);
-    return m;
-}
 
 } // namespace
 
@@ -62,11 +54,11 @@ TEST_F(TransferLook, WindowsAndWarningLabels)
     const struct {
         const char* name;
         QByteArray data;
-    } files[] = {{"O", msgOf(0x7A, 300)},
-                 {"OP", msgOf(0x7A, 300) + msgOf(0x16, 90)},
-                 {"OPD", msgOf(0x7A, 300) + msgOf(0x16, 90) + msgOf(0x18, 80)},
-                 {"P", msgOf(0x16, 90)},
-                 {"D", msgOf(0x18, 80)}};
+    } files[] = {{"O", osMessage(0x7A, 300)},
+                 {"OP", osMessage(0x7A, 300) + osMessage(0x16, 90)},
+                 {"OPD", osMessage(0x7A, 300) + osMessage(0x16, 90) + osMessage(0x18, 80)},
+                 {"P", osMessage(0x16, 90)},
+                 {"D", osMessage(0x18, 80)}};
     for (const auto& f : files) {
         A____A::SYSEXSTR = f.data;
         A____A::Update_ON = 1;

@@ -2,7 +2,7 @@
 
 // What the receive entry points share: the steps they play (the user's Start
 // or Retry and Cancel, time passing on the fake clock, blocks from the unit's
-// port), the slot requests, and the records they compare.
+// port), the slot requests, the records they compare and what a block did.
 
 #include <QByteArray>
 
@@ -57,6 +57,25 @@ struct Request {
     int type = 0;
     int slot = 0;
     bool operator==(const Request&) const = default;
+};
+
+// The preset and drum-beat records a receive fills.
+struct Bank {
+    std::vector<Record> presets;
+    std::vector<Record> drums;
+};
+
+// What one block from the unit's port did to the receive.
+struct Block {
+    enum Outcome {
+        Idle,    // no receive was running
+        Ignored, // a receive was running and did not take it
+        Answer,  // it answered the request out
+    };
+    Outcome outcome = Idle;
+    bool late = false;  // Idle: within LateMs of a close that left a request unanswered
+    Request answered;   // Answer: the request it answered
+    bool ended = false; // Answer: the receive ended with it
 };
 
 } // namespace FuzzReceive

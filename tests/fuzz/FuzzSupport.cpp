@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "FuzzViews.h"
+
 #include "app/App.h"
 #include "app/AppHooks.h"
 #include "app/Shell.h"
@@ -61,6 +63,17 @@ void init()
     startProgram();
 }
 
+QByteArray start(const uint8_t* data, size_t size, const char* name)
+{
+    init();
+    FuzzViews::install();
+    startProgram();
+    const QByteArray input = bytes(data, size);
+    if (name)
+        writePref(name, input);
+    return input;
+}
+
 void startProgram()
 {
     A____A::resetAll();
@@ -114,6 +127,26 @@ void checkSends(std::vector<QByteArray>* sent)
 void stopSends()
 {
     Midi_Module::setSendBackend({});
+}
+
+void saveAndReadBack(const char* name, const char* what, const QByteArray& expected,
+                     const std::function<bool(const QString& path)>& save,
+                     const std::function<bool(const QString& path)>& readBack)
+{
+    const QString path = scratch(name);
+    QFile::remove(path); // a file from an earlier input proves nothing
+    chooseFile(path);
+    const bool saved = save(path);
+    chooseFile({});
+    if (!saved)
+        fail((std::string("the ") + what + " was not saved").c_str());
+    if (readPref(name) != expected)
+        fail((std::string("the saved ") + what + " file is not the " + what).c_str());
+    chooseFile(path);
+    const bool same = readBack(path);
+    chooseFile({});
+    if (!same)
+        fail((std::string("a saved ") + what + " read back different").c_str());
 }
 
 void fail(const char* what)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -18,6 +19,10 @@ namespace FuzzSupport {
 
 // Once per process; every entry point calls it first. Ends with startProgram().
 void init();
+// The start of an entry point over a file: init(), every window a do-nothing
+// view (FuzzViews), the program as started, and the input written as the
+// file `name` in the preferences folder (none: not written). Gives the input.
+QByteArray start(const uint8_t* data, size_t size, const char* name = nullptr);
 // The shared state as the program's start-up leaves it (no pictures, no MIDI,
 // no files in the preferences folder unless an entry point wrote them).
 void startProgram();
@@ -38,6 +43,14 @@ void chooseFile(const QString& path);
 void checkSends(std::vector<QByteArray>* sent = nullptr);
 // Sends go nowhere again.
 void stopSends();
+// Write, read back, compare, for a format the program writes: `save` writes
+// the file `name` in the preferences folder (false: nothing written), which
+// must then hold `expected`; `readBack` reads it again and answers whether it
+// brought back what was saved. Both get its path, and a file dialog answers
+// with it. `what` names the data in a failure.
+void saveAndReadBack(const char* name, const char* what, const QByteArray& expected,
+                     const std::function<bool(const QString& path)>& save,
+                     const std::function<bool(const QString& path)>& readBack);
 // A broken promise of the code under test: reported and ended like a crash,
 // so libFuzzer keeps the input.
 [[noreturn]] void fail(const char* what);

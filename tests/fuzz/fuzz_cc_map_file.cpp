@@ -7,11 +7,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/App.h"
-#include "app/KeepOldBytes.h"
-#include "app/QRV_FileM_Module.h"
 #include "mapping/CNtMapModule.h"
-#include "protocol/ZZZZZ.h"
+#include "mapping/CntMapFile.h"
 
 #include <QFile>
 
@@ -23,26 +20,15 @@ QByteArray fields()
     return CNtMapModule::mapImage().mid(15);
 }
 
-// The editor's load of a file, as its Load and its opening run it.
-bool loadCnt(const QString& path)
-{
-    return CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path));
-}
-
 // The editor's opening and closing over a default file of these bytes.
 void defaultFileOpenAndClose(const QByteArray& file)
 {
     const char* name = "defult._cc";
-    const QString path = FuzzSupport::scratch(name);
+    const QString path = CntMapFile::defaultFile();
     QFile::remove(path + ".bak");
     FuzzSupport::writePref(name, file);
-    const bool loaded = loadCnt(path);
-    if (loaded || !KeepOldBytes::holdsData(path))
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, ".bak", KeepOldBytes::Tell::OnStatusLine);
-    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
-        || !ZZZZZ::Save_Settings(path, CNtMapModule::mapImage()))
+    const bool loaded = CntMapFile::openDefault();
+    if (!CntMapFile::save(path))
         FuzzSupport::fail("the editor's close did not write the map");
     if (!loaded && !file.isEmpty() && FuzzSupport::readPref("defult._cc.bak") != file)
         FuzzSupport::fail("a default map the editor could not read was written over without a copy");
@@ -54,8 +40,7 @@ void defaultFileOpenAndClose(const QByteArray& file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    const QByteArray file = FuzzSupport::bytes(data, size);
+    const QByteArray file = FuzzSupport::start(data, size, "in.ccm");
 
     // A map from before, with a value in every field.
     QByteArray before(15, ' ');
@@ -64,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CNtMapModule::loadImage("Controller Map " + before.mid(15));
     before = fields();
 
-    FuzzSupport::writePref("in.ccm", file);
-    const bool loaded = loadCnt(FuzzSupport::scratch("in.ccm"));
+    const bool loaded = CntMapFile::load(FuzzSupport::scratch("in.ccm"));
     const qsizetype at = file.indexOf("Controller Map ");
     const bool wanted = file.size() >= 20 && at >= 0;
     if (loaded != wanted)
@@ -78,13 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (fields() != expected)
         FuzzSupport::fail("the map is not the bytes after the file's first header");
 
-    // Saved and read back.
     const QByteArray image = CNtMapModule::mapImage();
-    if (image.size() != CNtMapModule::kMapFileSize || !ZZZZZ::Save_File(FuzzSupport::scratch("out.ccm"), image))
-        FuzzSupport::fail("the map was not saved whole");
-    CNtMapModule::newMap();
-    if (!loadCnt(FuzzSupport::scratch("out.ccm")) || CNtMapModule::mapImage() != image)
-        FuzzSupport::fail("a saved map read back different");
+    if (image.size() != CNtMapModule::kMapFileSize)
+        FuzzSupport::fail("the map image is not whole");
+    FuzzSupport::saveAndReadBack("out.ccm", "controller map", image, CntMapFile::saveAs, [&image](const QString& path) {
+        CNtMapModule::newMap();
+        return CntMapFile::load(path) && CNtMapModule::mapImage() == image;
+    });
 
     defaultFileOpenAndClose(file);
     return 0;

@@ -5,7 +5,6 @@
 // the converted bank too comes back from the backup.
 
 #include "FuzzSupport.h"
-#include "FuzzViews.h"
 
 #include "conversion/V2V3Module.h"
 #include "protocol/A____A.h"
@@ -56,20 +55,20 @@ void saveAndLoad(bool gen2)
 {
     const QByteArray raw = gen2 ? V2V3Module::SaveV2Str : V2V3Module::SaveV3Str;
     const Lists before = lists(gen2);
-    const QString out = FuzzSupport::scratch("out.syx");
-    QFile::remove(out);
-    FuzzSupport::chooseFile(out);
-    if (gen2)
-        V2V3Module::SaveV2(raw);
-    else
-        V2V3Module::SaveV3(raw);
-    FuzzSupport::chooseFile({});
-    if (FuzzSupport::readPref("out.syx") != raw)
-        FuzzSupport::fail("the saved bank file is not the bank");
-    V2V3Module::resetAll();
-    load(gen2, out);
-    if (lists(gen2) != before)
-        FuzzSupport::fail("a saved bank read back different");
+    FuzzSupport::saveAndReadBack(
+        "out.syx", "bank", raw,
+        [&](const QString&) {
+            if (gen2)
+                V2V3Module::SaveV2(raw);
+            else
+                V2V3Module::SaveV3(raw);
+            return true;
+        },
+        [&](const QString& path) {
+            V2V3Module::resetAll();
+            load(gen2, path);
+            return lists(gen2) == before;
+        });
 }
 
 // The converter window's close and next opening.
@@ -90,11 +89,7 @@ void backupAndRestore()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzViews::install();
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
-    FuzzSupport::writePref("in.syx", file);
+    const QByteArray file = FuzzSupport::start(data, size, "in.syx");
     for (const char* f : {V2V3Module::BackupV2, V2V3Module::BackupV3})
         QFile::remove(FuzzSupport::scratch(f));
 

@@ -7,10 +7,9 @@
 #include "FuzzSupport.h"
 
 #include "app/App.h"
-#include "app/QRV_FileM_Module.h"
 #include "mapping/CNtMapModule.h"
+#include "mapping/DrumKitFile.h"
 #include "mapping/Key_Piano_Module.h"
-#include "protocol/ZZZZZ.h"
 
 namespace {
 
@@ -22,27 +21,16 @@ QByteArray noteMap()
     return m;
 }
 
-// The window's load of a chosen file.
-void loadDMAs(const QString& path)
-{
-    const QByteArray content = QRV_FileM_Module::Load_File(path);
-    if (content.size() == 128)
-        Key_Piano_Module::LoadDMString(content);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
+    const QByteArray file = FuzzSupport::start(data, size, "in.vxk");
 
     Key_Piano_Module::LoadDMString({}); // the default map
     const QByteArray before = noteMap();
-    FuzzSupport::writePref("in.vxk", file);
-    loadDMAs(FuzzSupport::scratch("in.vxk"));
-    if (noteMap() != (size == 128 ? file : before))
+    const bool loaded = DrumKitFile::load(FuzzSupport::scratch("in.vxk"));
+    if (loaded != (size == 128) || noteMap() != (loaded ? file : before))
         FuzzSupport::fail("the map is not the file's 128 bytes, or changed for another file");
 
     // Every note with a sound.
@@ -54,12 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Saved as the window saves it, and loaded again.
     const QByteArray map = noteMap();
     Key_Piano_Module::SaveDMString();
-    if (!ZZZZZ::Save_File(FuzzSupport::scratch("out.vxk"), Key_Piano_Module::DrumSampleMap))
-        FuzzSupport::fail("the map was not saved");
-    Key_Piano_Module::LoadDMString({});
-    loadDMAs(FuzzSupport::scratch("out.vxk"));
-    if (noteMap() != map)
-        FuzzSupport::fail("a saved map read back different");
+    FuzzSupport::saveAndReadBack("out.vxk", "drum kit map", map, DrumKitFile::save, [&map](const QString& path) {
+        Key_Piano_Module::LoadDMString({});
+        return DrumKitFile::load(path) && noteMap() == map;
+    });
 
     // Quit and the next start keep it in the settings file.
     Key_Piano_Module::SaveDMString();

@@ -6,7 +6,6 @@
 // after a file this run did not take whole was kept as ".bak".
 
 #include "FuzzSupport.h"
-#include "FuzzViews.h"
 
 #include "app/Pref_Module.h"
 #include "library/Tarq_Lib_Module.h"
@@ -75,14 +74,10 @@ void defaultFileAtQuit(const QByteArray& file, bool loadAtStart)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzViews::install();
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
+    const QByteArray file = FuzzSupport::start(data, size, "in.vl3");
 
     // Into an empty library.
     Tarq_Lib_Module::Libra_Empty();
-    FuzzSupport::writePref("in.vl3", file);
     const bool took = Tarq_Lib_Module::Load_TarqLib_File(FuzzSupport::scratch("in.vl3"));
     bool whole = false;
     const QByteArray expected = expectedLibrary(file, whole);
@@ -92,15 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (library != expected)
         FuzzSupport::fail("the library does not hold the file's records as they were stored");
 
-    // Saved and read back.
-    if (!Tarq_Lib_Module::Save_TarqLib(FuzzSupport::scratch("out.vl3")))
-        FuzzSupport::fail("the library was not saved");
-    if (FuzzSupport::readPref("out.vl3") != library)
-        FuzzSupport::fail("the saved library file is not the library");
-    Tarq_Lib_Module::Libra_Empty();
-    const bool tookAgain = Tarq_Lib_Module::Load_TarqLib_File(FuzzSupport::scratch("out.vl3"));
-    if (tookAgain != !library.isEmpty() || Tarq_Lib_Module::libraryBytes() != library)
-        FuzzSupport::fail("a saved library read back different");
+    FuzzSupport::saveAndReadBack("out.vl3", "library", library, Tarq_Lib_Module::Save_TarqLib,
+                                 [&library](const QString& path) {
+                                     Tarq_Lib_Module::Libra_Empty();
+                                     const bool took = Tarq_Lib_Module::Load_TarqLib_File(path);
+                                     return took == !library.isEmpty()
+                                            && Tarq_Lib_Module::libraryBytes() == library;
+                                 });
 
     // The default file, loaded at start-up or not, and the quit save.
     defaultFileAtQuit(file, true);

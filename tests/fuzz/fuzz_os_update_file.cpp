@@ -5,7 +5,6 @@
 // (Update_ON back to 0) with nothing sent after.
 
 #include "FuzzSupport.h"
-#include "FuzzViews.h"
 
 #include "app/FakeTickClock.h"
 #include "bank/M_UPView.h"
@@ -21,7 +20,8 @@
 
 namespace {
 
-// The update window as it drives its run, without widgets.
+// The update window without widgets: the program's own run, opened and
+// closed by its own rules, showing nothing.
 class UpdateWindow : public M_UPView, public TransferPanel {
 public:
     UpdateWindow() : m_run(*this) { M_UPSlot::set(this); }
@@ -32,22 +32,15 @@ public:
     void ShowModal() override
     {
         shown = true;
-        loaded = m_run.load(A____A::SYSEXSTR) == OsUpdateRun::Load::Ok;
-        if (!loaded)
-            closeWindow();
-        m_run.PackSize = 256;
+        loaded = m_run.open(A____A::SYSEXSTR);
     }
     void setStat(const QByteArray&) override {}
     void setProgress(int, int) override {}
     void setStart(const QString&, bool) override {}
     void closeWindow() override
     {
-        // Half a message would reach the unit: the window waits for it.
-        if (closed || m_run.sending())
-            return;
-        closed = true;
-        m_run.stop();
-        A____A::Update_ON = 0;
+        if (m_run.close() == OsUpdateRun::Closing::Now)
+            closed = true;
     }
 
     OsUpdateRun& run() { return m_run; }
@@ -63,11 +56,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzViews::install();
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
-    FuzzSupport::writePref("update.syx", file);
+    const QByteArray file = FuzzSupport::start(data, size, "update.syx");
     FuzzSupport::chooseFile(FuzzSupport::scratch("update.syx"));
 
     FakeTickClock clock;

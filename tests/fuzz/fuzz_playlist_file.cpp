@@ -5,9 +5,7 @@
 // read whole is kept as ".bak" before the quit save writes over it.
 
 #include "FuzzSupport.h"
-#include "FuzzViews.h"
 
-#include "app/KeepOldBytes.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/Playlist_Module.h"
 
@@ -37,15 +35,11 @@ bool sameEntries(const ColStrClass& a, const ColStrClass& b)
 void currentListAtQuit(const QByteArray& file)
 {
     const char* name = PlaylistFile::CurrentListFileName;
-    const QString path = FuzzSupport::scratch(name);
+    const QString path = PlaylistFile::currentListPath();
     QFile::remove(path + ".bak");
     FuzzSupport::writePref(name, file);
-    const PlaylistFile::Loaded loaded = PlaylistFile::LoadPlaylist(path);
-    if (loaded.result == PlaylistFile::LoadResult::Empty || loaded.whole)
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, ".bak", KeepOldBytes::Tell::OnStatusLine);
-    const bool saved = PlaylistFile::SavePlaylist(loaded.col, path);
+    const PlaylistFile::Loaded loaded = PlaylistFile::openCurrentList();
+    const bool saved = PlaylistFile::saveCurrentList(loaded.col);
     if (saved != (loaded.col.Count > 0))
         FuzzSupport::fail("the quit save of a list with entries failed, or one without wrote a file");
     const QByteArray now = FuzzSupport::readPref(name);
@@ -59,11 +53,7 @@ void currentListAtQuit(const QByteArray& file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzViews::install();
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
-    FuzzSupport::writePref("in.pl3", file);
+    const QByteArray file = FuzzSupport::start(data, size, "in.pl3");
     const PlaylistFile::Loaded first = PlaylistFile::LoadPlaylist(FuzzSupport::scratch("in.pl3"));
     checkStore(first.col);
     if ((first.result == PlaylistFile::LoadResult::Empty) != file.isEmpty())
@@ -78,14 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Playlist_Module::Change_PlayList(first.col, k);
     FuzzSupport::stopSends();
 
-    // Written and read again.
-    QFile::remove(FuzzSupport::scratch("out.pl3"));
-    if (!PlaylistFile::SavePlaylist(first.col, FuzzSupport::scratch("out.pl3")))
-        FuzzSupport::fail("a playlist with entries was not saved");
-    if (FuzzSupport::readPref("out.pl3") != PlaylistFile::CollectPlayList(first.col))
-        FuzzSupport::fail("the saved playlist file is not the list");
-    const PlaylistFile::Loaded second = PlaylistFile::LoadPlaylist(FuzzSupport::scratch("out.pl3"));
-    if (!sameEntries(first.col, second.col))
-        FuzzSupport::fail("a saved playlist read back different");
+    FuzzSupport::saveAndReadBack(
+        "out.pl3", "playlist", PlaylistFile::CollectPlayList(first.col),
+        [&first](const QString& path) { return PlaylistFile::SavePlaylist(first.col, path); },
+        [&first](const QString& path) { return sameEntries(first.col, PlaylistFile::LoadPlaylist(path).col); });
     return 0;
 }

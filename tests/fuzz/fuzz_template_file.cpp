@@ -6,13 +6,10 @@
 // record. Selecting a loaded record sends only well-formed messages.
 
 #include "FuzzSupport.h"
-#include "FuzzViews.h"
 
 #include "protocol/A____A.h"
 #include "templates/TemplListView.h"
 #include "templates/Templates_Module.h"
-
-#include <QFile>
 
 namespace {
 
@@ -94,7 +91,6 @@ void loadAs(const Kind& k, const QByteArray& file, ListView& view)
 {
     const int kind = k.kind;
     const QString in = FuzzSupport::scratch(k.in);
-    const QString out = FuzzSupport::scratch(k.out);
     FuzzSupport::writePref(k.in, file);
 
     // A list and a remembered file from before.
@@ -130,17 +126,17 @@ void loadAs(const Kind& k, const QByteArray& file, ListView& view)
                 FuzzSupport::fail("bytes after the closing tag stored as a record");
     select(kind, loaded);
 
-    // Saved and loaded again.
-    QFile::remove(out);
-    FuzzSupport::chooseFile(out);
-    Templates_Module::SAVETempl(kind);
-    FuzzSupport::chooseFile({});
-    if (FuzzSupport::readPref(k.out) != Templates_Module::buildTemplateFile(kind, loaded))
-        FuzzSupport::fail("the saved template file is not the list");
-    setRecords(kind, {before});
-    load(kind, out);
-    if (records(kind) != loaded)
-        FuzzSupport::fail("a saved template list read back different");
+    FuzzSupport::saveAndReadBack(
+        k.out, "template list", Templates_Module::buildTemplateFile(kind, loaded),
+        [kind](const QString&) {
+            Templates_Module::SAVETempl(kind);
+            return true;
+        },
+        [&](const QString& path) {
+            setRecords(kind, {before});
+            load(kind, path);
+            return records(kind) == loaded;
+        });
     checkRows(kind, view);
 }
 
@@ -148,8 +144,6 @@ void loadAs(const Kind& k, const QByteArray& file, ListView& view)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::init();
-    FuzzViews::install();
     static ListView views[std::size(kKinds)];
     static const bool installed = [] {
         Templates_Module::install();
@@ -158,8 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)installed;
-    FuzzSupport::startProgram();
-    const QByteArray file = FuzzSupport::bytes(data, size);
+    const QByteArray file = FuzzSupport::start(data, size);
     for (size_t i = 0; i < std::size(kKinds); ++i)
         loadAs(kKinds[i], file, views[i]);
     return 0;

@@ -2,9 +2,7 @@
 
 #include "app/ui/UiFont.h"
 #include "bank/ui/TransferOwner.h"
-#include "editor/LMainView.h"
-#include "midi/Midi_ModuleState.h"
-#include "protocol/A____A.h"
+#include "editor/ui/LMain.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,16 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-namespace {
-
-bool bankKind(int type)
-{
-    return type == 7 || (type >= 1 && type <= 4);
-}
-
-} // namespace
-
-M_REC::M_REC(QWidget* parent) : QDialog(parent), m_rx(*this)
+M_REC::M_REC(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Receive"));
     // A dialog with close and minimise buttons; the transfer may take a while.
@@ -59,22 +48,18 @@ M_REC::M_REC(QWidget* parent) : QDialog(parent), m_rx(*this)
     StartCom->setGeometry(302, 70, 75, 20);
     StartCom->setDefault(true);
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
-    M_RECSlot::set(&m_link);
 }
 
-M_REC::~M_REC()
-{
-    M_RECSlot::clear(&m_link);
-}
+M_REC::~M_REC() = default;
 
 void M_REC::registerView()
 {
     M_RECSlot::setFactory([]() -> M_RECView* { return (new M_REC(TransferOwner::window()))->view(); });
 }
 
-void M_REC::Link::setPBar(int value)
+void M_REC::setPBar(int value)
 {
-    win.PBar->setValue(value);
+    PBar->setValue(value);
 }
 
 void M_REC::ShowModal()
@@ -88,18 +73,17 @@ void M_REC::ShowModal()
 
 void M_REC::Event_Activate()
 {
-    if (auto* m = LMainSlot::peek())
-        m->ParameterSensing(false);
-    Midi_Module::BarPosEN = false;
-    if (bankKind(A____A::Receive_TYPE)) {
-        // Label and period follow the stored pause even when the bar already
-        // holds it (and so reports no change).
-        A____A::TimeIntRP = qBound(0, A____A::TimeIntRP, 100);
-        if (HScroll1->value() == A____A::TimeIntRP)
-            HScroll1_Change(A____A::TimeIntRP);
-        else
-            HScroll1->setValue(A____A::TimeIntRP);
-    }
+    m_link.activate();
+}
+
+void M_REC::showPause(int value)
+{
+    // Label and period follow the stored pause even when the bar already
+    // holds it (and so reports no change).
+    if (HScroll1->value() == value)
+        HScroll1_Change(value);
+    else
+        HScroll1->setValue(value);
 }
 
 void M_REC::HScroll1_ValueChanged(int value)
@@ -109,19 +93,13 @@ void M_REC::HScroll1_ValueChanged(int value)
 
 void M_REC::HScroll1_Change(int value)
 {
-    if (!bankKind(A____A::Receive_TYPE))
-        return;
-    A____A::TimeIntRP = value;
-    SSPanel1->setText(QString::number(value * 10) + QStringLiteral(" mS"));
-    m_rx.setPeriod(value * 10 + 1);
+    if (m_link.setPause(value))
+        SSPanel1->setText(QString::number(value * 10) + QStringLiteral(" mS"));
 }
 
 void M_REC::StartCom_Action()
 {
-    if (m_rx.stalled() && m_rx.running())
-        m_rx.Retry();
-    else
-        m_rx.Start();
+    m_link.pressStart();
 }
 
 void M_REC::PushButton1_Action()
@@ -161,11 +139,7 @@ void M_REC::changeEvent(QEvent* event)
 void M_REC::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event); // not QDialog's: it would reject, and reject closes
-    if (m_closed)
-        return;
-    m_closed = true;
-    M_RECSlot::clear(&m_link);
-    m_rx.Close();
     // Destroyed once the dispatch or handler that closed it has returned.
-    deleteLater();
+    if (m_link.windowClosed())
+        deleteLater();
 }

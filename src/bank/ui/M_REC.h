@@ -1,8 +1,7 @@
 #pragma once
 
-#include "bank/BankReceive.h"
-#include "bank/M_RECView.h"
-#include "bank/TransferPanel.h"
+#include "bank/ReceiveLink.h"
+#include "bank/ReceivePanel.h"
 
 #include <QDialog>
 
@@ -14,7 +13,7 @@ class QScrollBar;
 // "Receive": fetches the unit's user bank (or a generation-2 bank for the
 // converter) one dump at a time. A new window for every opening; it is
 // destroyed when it closes.
-class M_REC : public QDialog, public TransferPanel {
+class M_REC : public QDialog, public ReceivePanel {
     Q_OBJECT
 public:
     explicit M_REC(QWidget* parent = nullptr);
@@ -24,14 +23,16 @@ public:
     static void registerView();
     M_RECView* view() { return &m_link; }
 
-    void ShowModal();
-    void Fire_Req(int type, int slot, int extra) { m_rx.Fire_Req(type, slot, extra); }
-    void Fire_ReqV2(int type, int slot, int extra) { m_rx.Fire_ReqV2(type, slot, extra); }
+    void ShowModal() override;
+    void Fire_Req(int type, int slot, int extra) { m_link.Fire_Req(type, slot, extra); }
+    void Fire_ReqV2(int type, int slot, int extra) { m_link.Fire_ReqV2(type, slot, extra); }
 
     void setStat(const QByteArray& text) override;
     void setProgress(int value, int maximum) override;
     void setStart(const QString& caption, bool enabled) override;
     void closeWindow() override;
+    void setPBar(int value) override;
+    void showPause(int value) override;
 
     void Event_Activate();
     void StartCom_Action();
@@ -39,7 +40,7 @@ public:
     void HScroll1_ValueChanged(int value);
     void HScroll1_Change(int value);
 
-    BankReceive& transfer() { return m_rx; }
+    BankReceive& transfer() { return m_link.transfer(); }
 
     QProgressBar* PBar = nullptr;
     QLabel* Stat = nullptr;
@@ -55,20 +56,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // What the dump handlers reach through M_RECSlot.
-    struct Link : M_RECView {
-        explicit Link(M_REC& w) : win(w) {}
-        void setStat(const QByteArray& text) override { win.setStat(text); }
-        void setPBar(int value) override;
-        void Fire_Req(int type, int slot, int extra) override { win.Fire_Req(type, slot, extra); }
-        void Fire_ReqV2(int type, int slot, int extra) override { win.Fire_ReqV2(type, slot, extra); }
-        bool takeDump(int type, bool gen2) override { return win.m_rx.takeDump(type, gen2); }
-        void close() override { win.closeWindow(); }
-        void ShowModal() override { win.ShowModal(); }
-        M_REC& win;
-    };
-
-    BankReceive m_rx;
-    Link m_link{*this};
-    bool m_closed = false;
+    // What the dump handlers reach through M_RECSlot, and the window's rules.
+    ReceiveLink m_link{*this};
 };

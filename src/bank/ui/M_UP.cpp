@@ -1,6 +1,5 @@
 #include "bank/ui/M_UP.h"
 
-#include "app/Shell.h"
 #include "app/ui/UiFont.h"
 #include "bank/ui/TransferOwner.h"
 #include "protocol/A____A.h"
@@ -103,18 +102,10 @@ void M_UP::ShowModal()
 
 bool M_UP::Event_Open()
 {
-    using L = OsUpdateRun::Load;
-    const L loaded = m_run.load(A____A::SYSEXSTR);
-    if (loaded != L::Ok) {
-        Shell::MsgBox(loaded == L::Nothing   ? QStringLiteral("Nothing loaded...")
-                      : loaded == L::TooMany ? QStringLiteral("This file holds more than six messages: nothing sent.")
-                                             : QStringLiteral("This file holds a damaged message: nothing sent."));
-        close();
+    if (!m_run.open(A____A::SYSEXSTR))
         return false;
-    }
     setStat(m_run.loadedStat());
-    m_run.PackSize = 256;
-    StatP->setText(QStringLiteral("Packet size 256"));
+    StatP->setText(QStringLiteral("Packet size ") + QString::number(m_run.PackSize));
     const auto w = m_run.warning();
     if (WarningText.count(w))
         WarningText[w]->move(10, 65);
@@ -168,17 +159,14 @@ void M_UP::closeWindow()
 
 void M_UP::closeEvent(QCloseEvent* event)
 {
-    // Half a SysEx message would reach the unit: let it go out first.
-    if (m_run.sending()) {
+    const OsUpdateRun::Closing closing = m_run.close();
+    if (closing == OsUpdateRun::Closing::Wait) {
         event->ignore();
         return;
     }
     QWidget::closeEvent(event); // not QDialog's: it would reject, and reject closes
-    if (m_closed)
+    if (closing == OsUpdateRun::Closing::Done)
         return;
-    m_closed = true;
-    m_run.stop();
-    A____A::Update_ON = 0;
     M_UPSlot::clear(this);
     deleteLater();
 }

@@ -55,5 +55,4 @@ protected:
 
 private:
     OsUpdateRun m_run;
-    bool m_closed = false;
 };

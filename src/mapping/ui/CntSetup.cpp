@@ -3,13 +3,13 @@
 #include "app/ui/ListLeftEdge.h"
 
 #include "app/App.h"
-#include "app/KeepOldBytes.h"
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/QuitKey.h"
 #include "app/TickTimer.h"
 #include "editor/ui/LMain.h"
 #include "mapping/CNtMapModule.h"
+#include "mapping/CntMapFile.h"
 #include "midi/Midi_ModuleState.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ void CntSetup::registerView()
 
 QString CntSetup::defaultFile()
 {
-    return App::Pref_Path + "defult._cc";
+    return CntMapFile::defaultFile();
 }
 
 CntSetup::CntSetup()
@@ -174,13 +174,8 @@ void CntSetup::buildGrid()
 
 void CntSetup::Event_Open()
 {
-    // A default file that holds no map we can read is kept as ".bak" before
-    // the close writes the map in memory over it.
-    const QString path = defaultFile();
-    if (LoadCnt(path) || !KeepOldBytes::holdsData(path))
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    // The grid has no rows yet: the map is shown once they are made.
+    CntMapFile::openDefault();
     PrGrid->setRowCount(36);
     for (int r = 0; r < 36; ++r)
         for (int c = 0; c < 8; ++c) {

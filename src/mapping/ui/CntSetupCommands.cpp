@@ -3,15 +3,14 @@
 #include "mapping/ui/CntSetup.h"
 
 #include "app/FileDialogState.h"
-#include "app/KeepOldBytes.h"
 #include "app/Port_Module.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/TickTimer.h"
 #include "editor/LMainView.h"
 #include "mapping/CNtMapModule.h"
+#include "mapping/CntMapFile.h"
 #include "mapping/ui/ControlSel.h"
 #include "mapping/ui/ParSelect.h"
-#include "protocol/ZZZZZ.h"
 
 namespace {
 constexpr int kKindLoad = 90;
@@ -140,14 +139,13 @@ void CntSetup::SaveCntAs()
     const QString path = Templates_Module::FILEMANFileName;
     if (path.toUtf8().size() < 5)
         return;
-    if (!ZZZZZ::Save_File(path, CNtMapModule::mapImage()))
+    if (!CntMapFile::saveAs(path))
         fileNotSaved();
 }
 
 void CntSetup::SaveCnt(const QString& path)
 {
-    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
-        || !ZZZZZ::Save_Settings(path, CNtMapModule::mapImage()))
+    if (!CntMapFile::save(path))
         fileNotSaved();
 }
 
@@ -164,7 +162,7 @@ void CntSetup::LoadCntAs()
 
 bool CntSetup::LoadCnt(const QString& path)
 {
-    if (!CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path)))
+    if (!CntMapFile::load(path))
         return false;
     Display_cnt();
     return true;

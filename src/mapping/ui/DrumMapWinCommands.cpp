@@ -7,8 +7,8 @@
 #include "app/QRV_FileM_Module.h"
 #include "editor/LMainView.h"
 #include "mapping/CNtMapModule.h"
+#include "mapping/DrumKitFile.h"
 #include "mapping/Key_Piano_Module.h"
-#include "protocol/ZZZZZ.h"
 
 #include <QTableWidget>
 
@@ -59,7 +59,7 @@ void DrumMapWin::SaveDMAs()
     if (!QRV_FileM_Module::ShowMeOpen(2))
         return;
     const QString path = Templates_Module::FILEMANFileName;
-    if (!ZZZZZ::Save_File(path, Key_Piano_Module::DrumSampleMap))
+    if (!DrumKitFile::save(path))
         if (auto* main = LMainSlot::peek())
             main->setStatus("File not saved");
 }
@@ -72,9 +72,6 @@ void DrumMapWin::LoadDMAs()
     const QString path = Templates_Module::FILEMANFileName;
     if (path.toUtf8().size() < 5)
         return;
-    const QByteArray content = QRV_FileM_Module::Load_File(path);
-    if (content.size() != 128)
-        return;
-    Key_Piano_Module::LoadDMString(content);
-    DisplayMap();
+    if (DrumKitFile::load(path))
+        DisplayMap();
 }

@@ -3,7 +3,6 @@
 #include "playlist/ui/Playlist.h"
 
 #include "app/App.h"
-#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
@@ -40,11 +39,6 @@ constexpr ButtonSpec kButtons[] = {
     {4, "Load", {540, 190, 111, 22}},           {5, "Save", {540, 218, 111, 22}},
     {8, "OK", {561, 500, 69, 22}},
 };
-
-QString currentListPath()
-{
-    return App::Pref_Path + QString::fromLatin1(PlaylistFile::CurrentListFileName);
-}
 
 void status(const QByteArray& text)
 {
@@ -268,15 +262,8 @@ bool Playlist::LoadPlaylist(const QString& path)
 
 void Playlist::openCurrentList()
 {
-    // The list of the last run. What was not read whole is kept as ".bak"
-    // before the quit save writes this run's list over it.
-    const QString path = currentListPath();
-    PlaylistFile::Loaded loaded = PlaylistFile::LoadPlaylist(path);
-    if (loaded.result == PlaylistFile::LoadResult::Empty || loaded.whole)
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
-    take(std::move(loaded));
+    // The list of the last run.
+    take(PlaylistFile::openCurrentList());
 }
 
 bool Playlist::take(PlaylistFile::Loaded&& loaded)
@@ -315,8 +302,7 @@ bool Playlist::LoadPlaylistAs()
 
 void Playlist::saveCurrentList()
 {
-    // An empty list is not written: the file keeps the list saved before.
-    SavePlaylist(currentListPath());
+    PlaylistFile::saveCurrentList(*m_col);
 }
 
 void Playlist::ResizeMe()

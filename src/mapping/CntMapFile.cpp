@@ -1,0 +1,43 @@
+#include "mapping/CntMapFile.h"
+
+#include "app/App.h"
+#include "app/KeepOldBytes.h"
+#include "app/QRV_FileM_Module.h"
+#include "mapping/CNtMapModule.h"
+#include "protocol/ZZZZZ.h"
+
+namespace CntMapFile {
+
+QString defaultFile()
+{
+    return App::Pref_Path + "defult._cc";
+}
+
+bool load(const QString& path)
+{
+    return CNtMapModule::loadImage(QRV_FileM_Module::Load_File(path));
+}
+
+bool openDefault()
+{
+    const QString path = defaultFile();
+    const bool loaded = load(path);
+    if (loaded || !KeepOldBytes::holdsData(path))
+        KeepOldBytes::forget(path);
+    else
+        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    return loaded;
+}
+
+bool save(const QString& path)
+{
+    return KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
+           && ZZZZZ::Save_Settings(path, CNtMapModule::mapImage());
+}
+
+bool saveAs(const QString& path)
+{
+    return ZZZZZ::Save_File(path, CNtMapModule::mapImage());
+}
+
+} // namespace CntMapFile
