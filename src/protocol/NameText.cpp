@@ -10,4 +10,12 @@ QByteArray shown(const QByteArray& name)
     return name.left(n);
 }
 
+QString shown(const QString& name)
+{
+    qsizetype n = name.size();
+    while (n > 0 && name.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return name.left(n);
+}
+
 } // namespace NameText

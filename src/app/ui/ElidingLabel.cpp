@@ -1,5 +1,7 @@
 #include "app/ui/ElidingLabel.h"
 
+#include "protocol/NameText.h"
+
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -28,10 +30,7 @@ QString ElidingLabel::shownText() const
     // label: no reason to cut it, nor to spend the room on them.
     QString whole = text();
     if (!(alignment() & (Qt::AlignHCenter | Qt::AlignRight))) {
-        qsizetype n = whole.size();
-        while (n > 0 && whole.at(n - 1) == QLatin1Char(' '))
-            --n;
-        whole.truncate(n);
+        whole = NameText::shown(whole);
         if (fontMetrics().horizontalAdvance(whole) <= room)
             return text();
     }

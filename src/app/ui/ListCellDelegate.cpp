@@ -1,6 +1,7 @@
 #include "app/ui/ListCellDelegate.h"
 
 #include "app/ui/Migration_Module.h"
+#include "protocol/NameText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -81,12 +82,8 @@ QStyleOptionViewItem ListCellDelegate::cellOption(const QStyleOptionViewItem& op
     initStyleOption(&opt, index);
     // Blanks that pad a stored name are drawn as nothing: they must not make
     // the list cut the name with "...".
-    if (!(opt.displayAlignment & (Qt::AlignHCenter | Qt::AlignRight))) {
-        qsizetype n = opt.text.size();
-        while (n > 0 && opt.text.at(n - 1) == QLatin1Char(' '))
-            --n;
-        opt.text.truncate(n);
-    }
+    if (!(opt.displayAlignment & (Qt::AlignHCenter | Qt::AlignRight)))
+        opt.text = NameText::shown(opt.text);
     // A cell that reaches under the scroll bar would elide its text there,
     // out of sight: it ends where the viewport does.
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))

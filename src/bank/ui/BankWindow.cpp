@@ -2,11 +2,11 @@
 
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/ListLeftEdge.h"
+#include "app/ui/NameCell.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "editor/Komputer.h"
 #include "protocol/A____A.h"
-#include "protocol/NameText.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -101,7 +101,7 @@ void BankWindow::BankLab_Click(int kind)
         rows.reserve(200);
         for (int i = 0; i < 200; ++i) {
             auto* item = new QTreeWidgetItem;
-            setName(item, slotName(i));
+            NameCell::set(item, 1, slotName(i));
             item->setText(0, QStringLiteral("%1").arg(i, 3, 10, QChar('0')));
             rows.append(item);
         }
@@ -121,17 +121,9 @@ void BankWindow::Pop_Menu()
 void BankWindow::setRowName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = PrGrid->topLevelItem(row))
-        setName(item, name);
+        NameCell::set(item, 1, name);
 }
 
-void BankWindow::setName(QTreeWidgetItem* item, const QByteArray& name)
-{
-    // A name longer than the 200-pixel window ends in "..."; the tool tip
-    // shows it whole.
-    const QString shown = QString::fromLatin1(NameText::shown(name));
-    item->setText(1, shown);
-    item->setToolTip(1, shown);
-}
 
 QByteArray BankWindow::rowText(int row, int column) const
 {

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QTreeWidget;
-class QTreeWidgetItem;
 
 // What the preset and drum-beat bank windows share: a small floating window
 // with one list of the 200 user-bank slots ("000".."199" and the stored name),
@@ -64,7 +63,6 @@ protected:
 
 private:
     void PrGrid_Change();
-    static void setName(QTreeWidgetItem* item, const QByteArray& name);
 
     Spec m_spec;
 };

@@ -11,7 +11,7 @@
 #include "conversion/V2V3Module.h"
 #include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
-#include "protocol/NameText.h"
+#include "app/ui/NameCell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -232,12 +232,8 @@ void V2V3::appendRow(List l, const QByteArray& number)
 
 void V2V3::setName(List l, int row, const QByteArray& name)
 {
-    if (QTreeWidgetItem* item = list(l)->topLevelItem(row)) {
-        // A name longer than the list ends in "..." at its edge; the tool tip
-        // shows it whole.
-        item->setText(1, QString::fromLatin1(name));
-        item->setToolTip(1, QString::fromLatin1(NameText::shown(name)));
-    }
+    if (QTreeWidgetItem* item = list(l)->topLevelItem(row))
+        NameCell::set(item, 1, name);
 }
 
 void V2V3::showWindow()

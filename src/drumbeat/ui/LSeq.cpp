@@ -1,6 +1,7 @@
 // The drum beat window's single instance and what core code writes on it.
 #include "drumbeat/ui/LSeq.h"
 
+#include "app/ui/NameCell.h"
 #include "drumbeat/LSeqGeometry.h"
 #include "drumbeat/ui/LSeqSurface.h"
 #include "drumbeat/ui/RunnerS.h"
@@ -60,7 +61,7 @@ QWidget* LSeq::body() const
 void LSeq::setPrGridName(int row, const QByteArray& name)
 {
     if (QTreeWidgetItem* item = m_prGrid->topLevelItem(row))
-        showName(item, name);
+        NameCell::set(item, 1, name);
 }
 
 void LSeq::enableEditPaste()

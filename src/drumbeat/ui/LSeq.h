@@ -14,7 +14,6 @@ class LSeqSurface;
 class MenuHandlerTable;
 class MenuLMain;
 class QTreeWidget;
-class QTreeWidgetItem;
 class RunnerS;
 class SeqClass;
 
@@ -111,8 +110,6 @@ protected:
 
 private:
     LSeq();
-    // A slot's name in its row of the bank list.
-    static void showName(QTreeWidgetItem* item, const QByteArray& name);
     void Layout();
     void CreateControls();
     void createGrid();

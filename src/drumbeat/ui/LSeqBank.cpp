@@ -9,7 +9,7 @@
 #include "library/LbankView.h"
 #include "protocol/A____A.h"
 #include "protocol/LMain_Module.h"
-#include "protocol/NameText.h"
+#include "app/ui/NameCell.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -40,7 +40,7 @@ void LSeq::BankLab_Click(int index)
         rows.reserve(200);
         for (int i = 0; i < 200; ++i) {
             auto* item = new QTreeWidgetItem;
-            showName(item, slotName(i));
+            NameCell::set(item, 1, slotName(i));
             item->setText(0, QStringLiteral("%1").arg(i, 3, 10, QChar('0')));
             rows.append(item);
         }
@@ -48,16 +48,6 @@ void LSeq::BankLab_Click(int index)
     }
     m_prGrid->show();
     m_prGrid->setUpdatesEnabled(true);
-}
-
-void LSeq::showName(QTreeWidgetItem* item, const QByteArray& name)
-{
-    // Without the blanks that pad a stored name, as the bank windows show it;
-    // a name longer than the column ends in "..." and shows whole in the tool
-    // tip.
-    const QString shown = QString::fromLatin1(NameText::shown(name));
-    item->setText(1, shown);
-    item->setToolTip(1, shown);
 }
 
 void LSeq::PrGrid_Change()

@@ -1,9 +1,8 @@
 #include "mapping/ui/CntSetup.h"
 
-#include "app/ui/ListLeftEdge.h"
-
 #include "app/App.h"
 #include "app/ui/DocumentWindow.h"
+#include "app/ui/ListLeftEdge.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/QuitKey.h"
 #include "app/TickTimer.h"

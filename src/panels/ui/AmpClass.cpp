@@ -84,9 +84,9 @@ void AmpClass::InitBack()
         g.drawImage(combo, Graphics_Module::ComboBack(h.model.width(), 20));
     }
     const QRect boost = h.boost.translated(-h.panel.topLeft());
-    Graphics_Module::PunchLabel(BUFF, boost.left(), boost.top(), boost.width(), boost.height());
-    ListArrows::note(this, {Graphics_Module::comboArrow(h.model.width(), 20).translated(combo),
-                            Graphics_Module::labelArrow(boost.left(), boost.top(), boost.width(), boost.height())});
+    const QRect boostArrow =
+        Graphics_Module::PunchLabel(BUFF, boost.left(), boost.top(), boost.width(), boost.height());
+    ListArrows::note(this, {Graphics_Module::comboArrow(h.model.width(), 20).translated(combo), boostArrow});
 }
 
 void AmpClass::ParValue(int i, const QByteArray& text, bool refresh)

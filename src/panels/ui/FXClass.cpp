@@ -89,8 +89,7 @@ void FXClass::InitBack()
     for (const BackdropRules::Frame& f : BackdropRules::effectPanelFrames(InTemp)) {
         const HostLayout::Rect& r = f.rect;
         if (f.kind == BackdropRules::Frame::Label) {
-            Graphics_Module::PunchLabel(BUFF, r.Left, r.Top, r.Width, r.Height);
-            arrows << Graphics_Module::labelArrow(r.Left, r.Top, r.Width, r.Height);
+            arrows << Graphics_Module::PunchLabel(BUFF, r.Left, r.Top, r.Width, r.Height);
         } else {
             QPainter g(&BUFF);
             g.drawImage(r.Left, r.Top, Graphics_Module::ComboBack(r.Width, r.Height));

@@ -36,8 +36,7 @@ void FXOClass::InitBack()
     Graphics_Module::PunchSkin(BUFF);
     QList<QRect> arrows;
     for (const BackdropRules::Frame& f : BackdropRules::orderBackdropFrames()) {
-        Graphics_Module::PunchLabel(BUFF, f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
-        arrows << Graphics_Module::labelArrow(f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
+        arrows << Graphics_Module::PunchLabel(BUFF, f.rect.Left, f.rect.Top, f.rect.Width, f.rect.Height);
     }
     ListArrows::note(this, arrows);
     QPainter g(&BUFF);

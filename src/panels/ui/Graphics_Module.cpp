@@ -108,22 +108,20 @@ QRect drawnPart(const QImage& pic)
 
 } // namespace
 
-QRect labelArrow(int x, int y, int w, int /*h*/)
-{
-    // A missing picture draws nothing: an empty rectangle.
-    return drawnPart(NamedPictures::whiteClear("SmallArr.bmp")).translated(x + w - ArrowRoom, y + 5);
-}
-
 QRect comboArrow(int w, int /*h*/)
 {
     return drawnPart(NamedPictures::whiteClear("SmallArr2.bmp")).translated(w - 17, 6);
 }
 
-void PunchLabel(QImage& pic, int x, int y, int w, int h)
+QRect PunchLabel(QImage& pic, int x, int y, int w, int h)
 {
     frameBox(pic, x, y, w, h);
+    const QImage arrow = NamedPictures::whiteClear("SmallArr.bmp");
+    const QPoint at(x + w - ArrowRoom, y + 5);
     QPainter g(&pic);
-    g.drawImage(x + w - ArrowRoom, y + 5, NamedPictures::whiteClear("SmallArr.bmp"));
+    g.drawImage(at, arrow);
+    // A missing picture draws nothing: an empty rectangle.
+    return drawnPart(arrow).translated(at);
 }
 
 void PunchCaption(QImage& pic, int x, int y, int w, int h)

@@ -12,13 +12,12 @@ namespace Graphics_Module {
 // A pick-list box keeps its last pixels clear for its arrow: a text laid over
 // the box is set in the rest.
 inline constexpr int ArrowRoom = 14;
-// What PunchLabel draws of the arrow of a box at (x, y, w, h).
-QRect labelArrow(int x, int y, int w, int h);
 // What the pop-up look of a w x h box draws of its arrow.
 QRect comboArrow(int w, int h);
 
-// Dark rounded box with a grey outline and the small arrow: a label that opens a list.
-void PunchLabel(QImage& pic, int x, int y, int w, int h);
+// Dark rounded box with a grey outline and the small arrow: a label that opens
+// a list. Answers where the arrow was drawn, for texts to keep clear of it.
+QRect PunchLabel(QImage& pic, int x, int y, int w, int h);
 // The same box without the arrow.
 void PunchCaption(QImage& pic, int x, int y, int w, int h);
 // The pop-up look over (0, 0, w, h) of pic; x and y are not used.

@@ -94,8 +94,7 @@ void ExPed::Event_Open()
     QList<QRect> arrows;
     for (CapLabel* l : {m_tmpMLab[14], m_tmpMLab[15], m_tmpLab[27], m_tmpLab[28]}) {
         const QRect r = l->geometry();
-        Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
-        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
     }
     ListArrows::note(this, arrows);
     for (CapLabel* l : {m_tmpLab[25], m_tmpLab[26]}) {

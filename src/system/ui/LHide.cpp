@@ -74,8 +74,7 @@ void LHide::Event_Open()
     QList<QRect> arrows;
     for (int i : {20, 21, 22}) {
         const QRect r = m_values[i]->geometry();
-        Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
-        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
     }
     ListArrows::note(this, arrows);
     A____A::Lhide_Win = 1;

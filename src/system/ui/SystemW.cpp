@@ -110,8 +110,7 @@ void SystemW::Event_Open()
     QList<QRect> arrows;
     for (int p : {9, 10, 11, 12, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 6, 16}) {
         const QRect r = m_values[p]->geometry();
-        Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
-        arrows << Graphics_Module::labelArrow(r.left(), r.top(), r.width(), r.height());
+        arrows << Graphics_Module::PunchLabel(m_backdrop, r.left(), r.top(), r.width(), r.height());
     }
     ListArrows::note(this, arrows);
     A____A::SystemW_Win = 1;

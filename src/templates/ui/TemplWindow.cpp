@@ -1,7 +1,7 @@
 #include "templates/ui/TemplWindow.h"
-#include "app/ui/ListLeftEdge.h"
 
 #include "app/App.h"
+#include "app/ui/ListLeftEdge.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
@@ -101,7 +101,6 @@ void TemplWindow::buildList(const Frame& f)
     LbGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     LbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LbGrid->setVerticalScrollBarPolicy(f.listScrollBar);
-    LbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The name column is wider than the list: a click would scroll it to show
     // the cell's blank end. The list keeps its left edge in view.
     ListLeftEdge::keep(LbGrid);
@@ -196,7 +195,6 @@ bool TemplWindow::event(QEvent* e)
     }
     return QMainWindow::event(e);
 }
-
 
 void TemplWindow::closeEvent(QCloseEvent* e)
 {
