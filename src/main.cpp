@@ -9,7 +9,8 @@ int main(int argc, char** argv)
     Midi_OSX_Module::warmUpClient();
     VxApplication app(argc, argv);
     FirstPaintProbe::armFromEnvironment();
-    AppShell::start();
+    if (!AppShell::start())
+        return 0;
     ScreenshotOnStart::armFromEnvironment();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "app/Pref_Module.h"
+#include "editor/StatusNotice.h"
 #include "midi/Midi_ModuleState.h"
 #include "panels/ParameterModuleState.h"
 #include "protocol/A____A.h"
@@ -49,6 +50,8 @@ void Event_Open()
     GetSystemFolders();
     LoadKnob();
     StartMeUp();
+    // What the last run had to say as it quit, before this start's own words.
+    StatusNotice::restoreFromLastRun();
     AppHooks::run(AppHooks::Fill_Labels_3);
     AppHooks::run(AppHooks::PreLoadVexora);
     AppHooks::run(AppHooks::LoadKeyList);
@@ -93,7 +96,11 @@ void Quit()
     Quitting = true;
     // Outside every event loop (tests) exit() would only make the next
     // loop, a dialog's, return at once.
-    if (QThread::currentThread()->loopLevel() > 0)
+    if (QThread::currentThread()->loopLevel() == 0)
+        return;
+    if (AppHooks::QuitInLoop)
+        AppHooks::QuitInLoop();
+    else
         QCoreApplication::exit(0);
 }
 

@@ -30,7 +30,8 @@ void Event_Close();
 // True from the moment a quit starts. Windows that hide on close (so that
 // their content survives) close for real while it is set.
 inline bool Quitting = false;
-// The one way to quit: sets Quitting, then leaves the event loop.
+// The one way to quit: sets Quitting; in a running program the shut-down
+// follows, while the event loop still lives, and then the loop ends.
 void Quit();
 
 // Windows and stores that save at quit (library, playlist, controller map,

@@ -27,6 +27,9 @@ inline Step KillMidi_OSX;
 inline Step KillMidi_PC;
 // The main editor window: visible and in front
 inline Step ShowMainWindow;
+// The quit of a running program (the widget layer's): closes the windows and
+// runs the quit saves while the event loop still lives, then leaves it.
+inline Step QuitInLoop;
 
 void clearAll();
 

@@ -238,3 +238,56 @@ TEST_F(BankWindows, TypedLettersNeitherSearchNorSelect)
 }
 
 } // namespace
+
+// White names on black; the row the user clicked shows its text in black on
+// the selection highlight, in both windows, and the row left behind turns
+// white again.
+TEST_F(BankWindows, TheSelectedRowIsWrittenInBlack)
+{
+    struct Ink {
+        int light = 0, dark = 0;
+    };
+    // The glyph pixels of a row's cells: far lighter or far darker than the row's own background.
+    const auto inkOf = [](QTreeWidget* list, int row) {
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRect r = list->visualItemRect(list->topLevelItem(row)).intersected(shot.rect());
+        const QColor back = shot.pixelColor(r.right() - 1, r.top() + 1);
+        Ink ink;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int l = shot.pixelColor(x, y).lightness();
+                if (l > 230 && l > back.lightness() + 60)
+                    ++ink.light;
+                if (l < 40 && l < back.lightness() - 60)
+                    ++ink.dark;
+            }
+        return ink;
+    };
+    for (BankWindow* w : std::initializer_list<BankWindow*>{PstBn::instance(), DrmBn::instance()}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        w->show();
+        QTreeWidget* list = w->PrGrid;
+        for (const int row : {4, 6}) {
+            const QRect r = list->visualItemRect(list->topLevelItem(row));
+            const QPoint at(120, r.center().y());
+            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &release);
+            QApplication::processEvents();
+            ASSERT_EQ(w->selected(), row);
+
+            const Ink selected = inkOf(list, row);
+            EXPECT_GT(selected.dark, 20) << "row " << row << ": black text on the highlight";
+            EXPECT_EQ(selected.light, 0) << "row " << row;
+            for (const int other : {4, 5, 6})
+                if (other != row) {
+                    const Ink ink = inkOf(list, other);
+                    EXPECT_GT(ink.light, 20) << "row " << other << ": white text on black";
+                    EXPECT_EQ(ink.dark, 0) << "row " << other;
+                }
+        }
+    }
+}

@@ -2,6 +2,9 @@
 
 #include "app/App.h"
 #include "app/AppHooks.h"
+#include "app/EditorLock.h"
+#include "app/QuitSignals.h"
+#include "app/Shell.h"
 #include "app/FileTypes.h"
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
@@ -27,6 +30,9 @@
 #include "templates/ui/TemplatesUi.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QThread>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -54,21 +60,72 @@ public:
     }
 };
 
+bool g_shutDownDone = false;
+bool g_quitScheduled = false;
+// False until the program's own event loop runs: a dialog of the start-up
+// runs a loop of its own before that.
+bool g_mainLoopRunning = true;
+
+// A quit asked for from inside a dialog's own loop (a signal) waits until
+// that dialog has given way, so that nothing below the shut-down carries on
+// after it; a loop that will not end is not waited for longer than this.
+constexpr int GiveWayTries = 100;
+constexpr int GiveWayStepMs = 50;
+
+void giveWayThenShutDown(int tries)
+{
+    const bool nested = QThread::currentThread()->loopLevel() > 1;
+    if (!g_mainLoopRunning || (nested && tries < GiveWayTries)) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QTimer::singleShot(GiveWayStepMs, qApp, [tries] { giveWayThenShutDown(tries + (g_mainLoopRunning ? 1 : 0)); });
+        return;
+    }
+    shutDown();
+    LeaveEventLoop();
+}
+
+} // namespace
+
 void shutDown()
 {
-    static bool done = false;
-    if (done)
+    if (g_shutDownDone)
         return;
-    done = true;
+    g_shutDownDone = true;
     App::Quitting = true;
     // The windows close first; then everything that saves at quit, shown or
-    // hidden; then the application's own files.
+    // hidden; then the application's own files. The event loop still runs,
+    // so a message any of them raises shows and waits for the user.
     QApplication::closeAllWindows();
     App::runQuitSavers();
     App::Event_Close();
 }
 
-} // namespace
+void quitInLoop()
+{
+    if (g_quitScheduled)
+        return;
+    g_quitScheduled = true;
+    // From the event loop's next turn: not inside a MIDI dispatch or a
+    // shortcut's handler.
+    QTimer::singleShot(0, qApp, [] { giveWayThenShutDown(0); });
+}
+
+void installQuit()
+{
+    AppHooks::QuitInLoop = quitInLoop;
+}
+
+void resetQuit()
+{
+    g_shutDownDone = g_quitScheduled = false;
+    g_mainLoopRunning = true;
+    LeaveEventLoop = [] { QCoreApplication::exit(0); };
+}
 
 void registerHooks()
 {
@@ -102,19 +159,49 @@ void registerHooks()
     MappingWindows::install();
 }
 
-void start()
+bool start()
 {
+    // First, so that a session ending at any moment from here on still
+    // quits with its saves.
+    QuitSignals::install();
     FileTypes::Declare();
     ShellDialogs::install();
     PromptDialogs::install();
+    // Before anything reads or writes the preferences folder.
+    App::GetSystemFolders();
+    if (EditorLock::take(App::Pref_Path) == EditorLock::Result::OtherRunning) {
+        // Said where a terminal user looks too.
+        const QString text = alreadyRunningMessage(App::Pref_Path);
+        qWarning("%s", qPrintable(text));
+        Shell::MsgBox(text);
+        return false;
+    }
+    // A quit from here on (a signal while a start-up message waits) waits
+    // for the program's own loop.
+    g_mainLoopRunning = false;
+    installQuit();
     registerHooks();
     App::Event_Open();
 
     QApplication::setQuitOnLastWindowClosed(false);
+    // Anything else that ends the loop (the platform's own quit) still saves,
+    // if later than the dialogs could show.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, shutDown);
     LMain* main = LMain::instance();
     main->installEventFilter(new MainCloseWatch(qApp));
     main->show();
+    // Posted last: only the program's own loop can run it.
+    QTimer::singleShot(0, qApp, [] { g_mainLoopRunning = true; });
+    return true;
+}
+
+QString alreadyRunningMessage(const QString& folder)
+{
+    return QStringLiteral("%1 is already running with the preferences folder\n%2\n\n"
+                          "Switch to that window, or quit it before starting the editor again.")
+        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("The editor")
+                                                           : QCoreApplication::applicationName(),
+             QDir::toNativeSeparators(folder));
 }
 
 } // namespace AppShell

@@ -2,6 +2,12 @@
 
 // Starting and stopping the program around the application's start-up and
 // shut-down: hooks, dialogs, the main window and the quit path.
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
 namespace AppShell {
 
 // Plugs the steps of the widget layer and of the finished subsystems into the
@@ -10,6 +16,22 @@ void registerHooks();
 
 // Declares the file types, runs the start-up, opens the main window and
 // arranges that quitting (or closing the main window) runs the shut-down.
-void start();
+// False when another editor already runs on the same preferences folder:
+// the user has been told, and nothing was opened or written.
+bool start();
+QString alreadyRunningMessage(const QString& folder);
+
+// The quit of a running program: on the event loop's next turn (once any
+// dialog has given way) the shut-down runs, then the loop is left.
+void quitInLoop();
+// Makes App::Quit take that way.
+void installQuit();
+// Closes the windows, runs every quit save and the application's own
+// close, once.
+void shutDown();
+// The quit's last step; a test ends its own loop here instead.
+inline std::function<void()> LeaveEventLoop = [] { QCoreApplication::exit(0); };
+// A new run's quit state (tests).
+void resetQuit();
 
 } // namespace AppShell
