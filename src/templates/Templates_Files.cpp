@@ -21,31 +21,22 @@ qint64 maxFileSize(int kind)
     return 2 * TagLen + qint64(Capacity + 1) * recordLength(kind) - 1;
 }
 
-// Where the records of a body (the bytes after the opening tag) end. Tag text
-// may sit inside a record (a name can hold anything), so the closing tag is
-// looked for where a record would begin, then at the very end.
-qsizetype recordsEnd(const QByteArray& body, int size, int dataLen, const QByteArray& close)
+// Where the records of a body (the bytes after the opening tag) end: at the
+// first closing tag that stands where a record begins. A name is the user's
+// text and may hold the tag, but a name lies inside its record, after the
+// data bytes, so a file as a save writes it reads back whole (only data bytes
+// spelling the tag could stand there, and no values in the unit's ranges do).
+// What follows that tag (the tail of an older, longer file written over in
+// place) is never a record. With no tag where a record begins the file was
+// cut: the first tag anywhere ends it, and the cut record it falls in goes.
+qsizetype recordsEnd(const QByteArray& body, int size, const QByteArray& close)
 {
     const qsizetype n = body.size();
-    // As the program writes it: the tag right after the last whole record.
-    if (body.endsWith(close) && (n - TagLen) % size == 0)
-        return n - TagLen;
-    // Stray bytes after the tag.
     for (qsizetype k = 0; k + TagLen <= n; k += size)
         if (body.sliced(k, TagLen) == close)
             return k;
-    // A cut last record.
-    if (body.endsWith(close))
-        return n - TagLen;
-    // A cut last record with stray bytes after its tag, or no tag at all. Tag
-    // text wholly inside the name of a whole record is taken as the name.
-    for (qsizetype q = body.lastIndexOf(close); q > 0; q = body.lastIndexOf(close, q - 1)) {
-        const qsizetype at = q % size;
-        const bool inName = at >= dataLen && at + TagLen <= size && q - at + size <= n;
-        if (!inName)
-            return q;
-    }
-    return n;
+    const qsizetype q = body.indexOf(close);
+    return q < 0 ? n : q;
 }
 
 } // namespace
@@ -60,7 +51,7 @@ QList<QByteArray> parseTemplateFile(int kind, const QByteArray& data)
         return {};
     const QByteArray body = data.mid(e + TagLen);
     // Only whole records before the closing tag; a cut one is dropped.
-    const qsizetype count = recordsEnd(body, size, dataLength(kind), closeTag(kind)) / size;
+    const qsizetype count = recordsEnd(body, size, closeTag(kind)) / size;
     if (count > Capacity)
         return {};
     QList<QByteArray> out;

@@ -47,8 +47,9 @@ void LoadFromUB(int kind);
 
 // Files.
 // The records a template file of the kind holds: the whole records between
-// the opening tag and the closing tag (or the end, when the tag is missing);
-// a cut record and bytes after the tag are never records. None when the file
+// the opening tag and the first closing tag where a record begins (in a cut
+// file, the first closing tag; the end when there is none); a cut record and
+// bytes after the tag are never records. None when the file
 // gives no whole record, has no opening tag of the kind or holds more than
 // the store takes.
 QList<QByteArray> parseTemplateFile(int kind, const QByteArray& data);

@@ -99,6 +99,15 @@ void templateSeeds()
         FuzzSupport::chooseFile({});
         const QByteArray saved = written(qPrintable(file));
         put("template_file", file, saved);
+        // A one-record file written in place over this one: the older file's
+        // tail stays behind its closing tag. A cut record, its closing tag and
+        // stray bytes (a whole record's worth: an older record).
+        const qsizetype size = Templates_Module::recordLength(k.kind);
+        const QByteArray one = Templates_Module::buildTemplateFile(k.kind, {saved.mid(10, size)});
+        put("template_file", "one-record-over-three" + QString::fromLatin1(k.ext), one + saved.mid(one.size()));
+        put("template_file", "cut-record-tag-and-stray-bytes" + QString::fromLatin1(k.ext),
+            saved.left(10 + size + Templates_Module::dataLength(k.kind) + 20) + Templates_Module::closeTag(k.kind)
+                + saved.mid(10 + 2 * size, size));
         if (k.kind == 2) {
             // Damaged: the last record cut short, the closing tag gone.
             put("template_file", "cut-last-record.ta2", saved.left(saved.size() - 10 - 7) + saved.right(10));

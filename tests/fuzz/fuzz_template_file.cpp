@@ -2,8 +2,9 @@
 // as a template window's "Load" does: a file the kind refuses leaves its list
 // and its remembered file as they were; a loaded list holds whole records
 // only, its window shows one row per record, and saving it writes a file that
-// loads back the same records; bytes after the closing tag are never a
-// record. Selecting a loaded record sends only well-formed messages.
+// loads back the same records; the records end at the first closing tag
+// where a record begins, and bytes after a closing tag are never stored.
+// Selecting a loaded record sends only well-formed messages.
 
 #include "FuzzSupport.h"
 
@@ -117,13 +118,26 @@ void loadAs(const Kind& k, const QByteArray& file, ListView& view)
     const qsizetype at = file.indexOf(open);
     if (at < 0 || file.mid(at + open.size(), joined.size()) != joined)
         FuzzSupport::fail("the records are not the bytes after the file's opening tag");
-    // The closing tag where a record would begin ends the records, unless the
-    // file is exactly what a save writes (a record may then begin with tag text).
+    // The first closing tag where a record begins ends the records (tag text
+    // inside a record is a name's); in a file without one, a cut file, the
+    // first closing tag does, and only the record it cuts is lost.
     const QByteArray close = Templates_Module::closeTag(kind);
-    if (file.mid(at + open.size()) != joined + close)
-        for (const QByteArray& r : loaded)
-            if (r.startsWith(close))
-                FuzzSupport::fail("bytes after the closing tag stored as a record");
+    const QByteArray body = file.mid(at + open.size());
+    for (const QByteArray& r : loaded)
+        if (r.startsWith(close))
+            FuzzSupport::fail("bytes after a closing tag where a record begins stored as a record");
+    if (!body.mid(joined.size()).startsWith(close)) {
+        const qsizetype size = Templates_Module::recordLength(kind);
+        for (qsizetype k = joined.size(); k + close.size() <= body.size(); k += size)
+            if (body.mid(k, close.size()) == close)
+                FuzzSupport::fail("the records did not end at the closing tag where a record begins");
+        const qsizetype tag = body.indexOf(close);
+        const qsizetype end = tag < 0 ? body.size() : tag;
+        if (end < joined.size())
+            FuzzSupport::fail("bytes after the closing tag stored in a record");
+        if (end - joined.size() >= size)
+            FuzzSupport::fail("a whole record before the closing tag was lost");
+    }
     select(kind, loaded);
 
     FuzzSupport::saveAndReadBack(

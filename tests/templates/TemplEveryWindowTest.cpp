@@ -3,14 +3,18 @@
 // ("a" switches the amp) nor its Shift+R and Shift+T run from here; only the
 // name field takes them. The "File" label is bold only under the pointer.
 // The lists' grid lines and scroll bars, and the function lists' row lines.
+// Return presses the default button "Add Current".
 #include "TemplFxStepFixture.h"
 
+#include "protocol/Sysex.h"
+#include "protocol/TARQ_MIDI_Module.h"
 #include "support/LineLook.h"
 #include "support/ToolOwner.h"
 #include "templates/ui/TemplateS.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -84,6 +88,50 @@ TEST_F(TemplEveryWindow, LettersDoNothing)
         for (const QKeyCombination k : letters)
             ToolOwner::press(k, t->RenTxT);
         EXPECT_EQ(t->RenTxT->text().size(), 6);
+        t->hide();
+    }
+}
+
+// "Add Current" is drawn as the default button and Return presses it, from
+// the list as from the window; a drum beat is added when the unit's dump
+// arrives. Return in the name field finishes the name and adds nothing.
+TEST_F(TemplEveryWindow, ReturnPressesTheDefaultButtonAddCurrent)
+{
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.title);
+        TemplWindow* t = open(c);
+        ASSERT_NE(t, nullptr);
+        QPushButton* add = t->PushB.at(6);
+        for (const auto& [command, button] : t->PushB)
+            EXPECT_EQ(button->isDefault(), command == 6) << button->text().toStdString();
+        EXPECT_FALSE(t->PushC->isDefault());
+        // Drawn otherwise than a plain button.
+        const QImage asDefault = add->grab().toImage();
+        add->setDefault(false);
+        const QImage plain = add->grab().toImage();
+        add->setDefault(true);
+        EXPECT_NE(asDefault, plain);
+
+        Templates_Module::CLEARTempl(c.kind);
+        ToolOwner owner;
+        ASSERT_TRUE(owner.adopt(t));
+        t->LbGrid->setFocus();
+        ToolOwner::press(Qt::Key_Return);
+        if (c.kind == 1) {
+            EXPECT_EQ(A____A::TEMPPARCol[1], 0) << "not before the unit's answer";
+            TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0D, QByteArray(51, '\x05')));
+        }
+        EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return adds";
+        EXPECT_EQ(t->LbGrid->rowCount(), 1);
+
+        t->LbGrid->selectRow(0);
+        t->RenTxT->setFocus();
+        ToolOwner::press(Qt::Key_Return);
+        ToolOwner::press(Qt::Key_Enter);
+        if (c.kind == 1)
+            TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0D, QByteArray(51, '\x05')));
+        EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return in the name field";
+        EXPECT_TRUE(t->RenTxT->hasFocus());
         t->hide();
     }
 }

@@ -75,6 +75,66 @@ TEST_F(TemplFiles, SavingAnEmptyListAsksNothing)
     EXPECT_TRUE(requests.empty());
 }
 
+// A save writes whole records and then the closing tag, so the first closing
+// tag where a record begins ends the records. Names are the user's text and
+// may hold the tags, but only inside their record: a saved file reads back
+// whole. The tail of an older, longer file written over in place, and stray
+// bytes after the tag that follows a cut record, are never stored.
+TEST_F(TemplFiles, RecordsEndAtTheFirstClosingTagWhereARecordBegins)
+{
+    for (const int kind : Kinds) {
+        const int dataLen = Templates_Module::dataLength(kind);
+        const QByteArray open = Templates_Module::openTag(kind);
+        const QByteArray close = Templates_Module::closeTag(kind);
+        const QString file = path(kind == 0   ? "t.ta1"
+                                  : kind == 1 ? "t.tp5"
+                                  : kind == 2 ? "t.ta2"
+                                  : kind == 3 ? "t.ta3"
+                                              : "t.tp4");
+        // The file a save of these records writes.
+        const auto saved = [&](const QList<QByteArray>& recs) {
+            Templates_Module::CLEARTempl(kind);
+            for (const QByteArray& r : recs)
+                A____A::TEMPPAR[size_t(kind)][size_t(A____A::TEMPPARCol[size_t(kind)]++)] = r;
+            chosen = file;
+            Templates_Module::SAVETempl(kind);
+            return read(file);
+        };
+        const QList<QByteArray> plain = {record(kind, 0, "Crunch"), record(kind, 1, "Lead"), record(kind, 2, "Clean")};
+        // The tag at the name's start, both tags inside it, the tag at its end.
+        const QList<QByteArray> tagged = {record(kind, 3, close + " first"), record(kind, 4, "x" + close + open + "y"),
+                                          record(kind, 5, QByteArray(40, '.') + close)};
+        const QByteArray three = saved(plain);
+        QByteArray over = three;
+        over.replace(0, 20 + plain[1].size(), saved({plain[1]}));
+        ASSERT_EQ(over.size(), three.size());
+
+        const struct {
+            const char* what;
+            QByteArray data;
+            QList<QByteArray> records;
+        } cases[] = {
+            {"a file as a save writes it", three, plain},
+            {"names holding the tags", saved(tagged), tagged},
+            {"one record written over an older file of three", over, {plain[1]}},
+            {"a cut record, the closing tag and stray bytes",
+             open + plain[0] + plain[1].left(dataLen + 20) + close + plain[2], {plain[0]}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ": " << c.what);
+            fill(kind, 5);
+            write(file, c.data);
+            chosen = file;
+            Templates_Module::LOADTempl(kind);
+            QList<QByteArray> loaded;
+            for (int i = 0; i < A____A::TEMPPARCol[size_t(kind)]; ++i)
+                loaded.append(A____A::TEMPPAR[size_t(kind)][size_t(i)]);
+            EXPECT_EQ(loaded, c.records);
+            EXPECT_EQ(lists[size_t(kind)].rowCount(), c.records.size());
+        }
+    }
+}
+
 // Every kind, every damaged shape: what a load keeps is the file's whole
 // records before its closing tag, each byte for byte; junk after the tag, a
 // cut record and the tag itself are never stored.
@@ -99,7 +159,8 @@ TEST_F(TemplFiles, DamagedFilesOfEveryKindGiveOnlyWholeRecords)
         QByteArray tagged;
         for (int i = 0; i < 3; ++i)
             tagged += record(kind, i, i == 1 ? "x" + close + open + "y" : "T" + QByteArray::number(i));
-        // A record whose bytes begin with the closing tag.
+        // A record whose bytes begin with the closing tag: an older file's
+        // tail behind a shorter one.
         const QByteArray tagFirst = recs.left(size) + close + recs.mid(size + 10);
         const auto stray = [](int n) { return QByteArray(n, 'z'); };
 
@@ -120,9 +181,11 @@ TEST_F(TemplFiles, DamagedFilesOfEveryKindGiveOnlyWholeRecords)
              open + recs.left(2 * size + dataLen - 3) + close + stray(size), 2, recs},
             {"tags in a name", open + tagged + close, 3, tagged},
             {"tags in a name, stray bytes", open + tagged + close + stray(size + 1), 3, tagged},
-            {"tags in a name, no closing tag", open + tagged, 3, tagged},
-            {"tags in a name, cut last record", open + tagged.left(3 * size - 12) + close, 2, tagged},
-            {"a record begins with the closing tag", open + tagFirst + close, 3, tagFirst},
+            // A cut file has no tag where a record begins: its first tag ends
+            // it, a name's too, as it cannot be told from a cut record's.
+            {"tags in a name, no closing tag", open + tagged, 1, tagged},
+            {"tags in a name, cut last record", open + tagged.left(3 * size - 12) + close, 1, tagged},
+            {"a record begins with the closing tag", open + tagFirst + close, 1, tagFirst},
         };
         for (int n : {1, 9, 10, 11, 40, size - 11, size - 10, size - 9, size - 1, size, size + 1, size + 10,
                       2 * size - 10, 2 * size, 2 * size + 1})

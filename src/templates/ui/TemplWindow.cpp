@@ -38,6 +38,26 @@ bool isLetter(const QKeyEvent* key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+bool isReturn(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// The name field keeps Return for itself: it finishes the name and does not
+// reach the window's default button.
+class NameField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QLineEdit::keyPressEvent(e);
+        if (isReturn(e))
+            e->accept();
+    }
+};
+
 constexpr int kCommands[4] = {6, 3, 4, 5};
 constexpr const char* kCaptions[4] = {"Add Current", "Up", "Down", "Delete"};
 
@@ -57,7 +77,7 @@ TemplWindow::TemplWindow(const Frame& frame, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     buildList(frame);
-    RenTxT = new QLineEdit(m_body);
+    RenTxT = new NameField(m_body);
     RenTxT->setGeometry(frame.name);
     RenTxT->setStyleSheet("QLineEdit { color: black; background: #D4FF23; border: 1px solid #5A6A10; padding: 0 2px; }");
     registerControl(RenTxT, "RenTxT", -1);
@@ -119,9 +139,11 @@ void TemplWindow::buildButtons(const Frame& f)
     for (int k = 0; k < 4; ++k) {
         auto* b = new QPushButton(QString::fromLatin1(kCaptions[k]), m_body);
         b->setGeometry(f.pushB[size_t(k)]);
-        // Return in the name field finishes the name; it adds nothing.
+        // No button becomes the default by taking the focus: Return stays
+        // with "Add Current" (see keyPressEvent).
         b->setAutoDefault(false);
         const int command = kCommands[k];
+        b->setDefault(command == 6);
         connect(b, &QPushButton::clicked, this, [this, command] { PushB_Action(command); });
         PushB[command] = b;
         registerControl(b, "PushB", command);
@@ -194,6 +216,19 @@ bool TemplWindow::event(QEvent* e)
         return true;
     }
     return QMainWindow::event(e);
+}
+
+void TemplWindow::keyPressEvent(QKeyEvent* e)
+{
+    // "Add Current" is the default button: Return that the list or a button
+    // leaves unused lands here (the name field keeps its own).
+    if (isReturn(e)) {
+        QPushButton* add = PushB.at(6);
+        if (add->isVisible() && add->isEnabled())
+            add->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TemplWindow::closeEvent(QCloseEvent* e)

@@ -101,6 +101,7 @@ protected:
     void registerControl(QWidget* w, const char* name, int index);
 
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
