@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/FileDialogState.h"
+#include "app/KeepOldBytes.h"
 #include "app/QRV_FileM_Module.h"
 #include "app/Shell.h"
 #include "bank/M_RECView.h"
@@ -106,7 +107,9 @@ bool sortFile(const QByteArray& file, bool gen2, Source source = Source::UserFil
     if (!split(file, msgs))
         return false; // refused as a whole, without a message
     if (msgs.size() < (source == Source::OwnBackup ? 1u : 2u)) {
-        if (gen2)
+        // Said only to a user who chose the file: opening the window imports
+        // nothing, and a backup without a message brings nothing back.
+        if (gen2 && source == Source::UserFile)
             Shell::MsgBox(QStringLiteral("This file cannot be imported!"));
         return false;
     }
@@ -239,21 +242,30 @@ void LoadV3()
 
 void restoreBackups()
 {
-    const QByteArray v2 = QRV_FileM_Module::Load_File(App::Pref_Path + BackupV2);
-    if (!v2.isEmpty())
-        sortFile(v2, true, Source::OwnBackup);
-    const QByteArray v3 = QRV_FileM_Module::Load_File(App::Pref_Path + BackupV3);
-    if (!v3.isEmpty())
-        sortFile(v3, false, Source::OwnBackup);
+    for (const bool gen2 : {true, false}) {
+        const QString path = App::Pref_Path + (gen2 ? BackupV2 : BackupV3);
+        const QByteArray file = QRV_FileM_Module::Load_File(path);
+        if (!file.isEmpty())
+            sortFile(file, gen2, Source::OwnBackup);
+        // Read whole when its bank is now the raw bank, which the close writes
+        // back byte for byte. One refused (no message, too many) or of the
+        // other generation is kept before another bank is written over it.
+        if ((gen2 ? SaveV2Str : SaveV3Str) == file || !KeepOldBytes::holdsData(path))
+            KeepOldBytes::forget(path);
+        else
+            KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    }
 }
 
 void writeBackups()
 {
     // Each on its own: a failed first write does not keep the second from going.
-    if (!SaveV2Str.isEmpty())
-        ZZZZZ::Save_Settings(App::Pref_Path + BackupV2, SaveV2Str);
-    if (!SaveV3Str.isEmpty())
-        ZZZZZ::Save_Settings(App::Pref_Path + BackupV3, SaveV3Str);
+    for (const bool gen2 : {true, false}) {
+        const QByteArray& raw = gen2 ? SaveV2Str : SaveV3Str;
+        const QString path = App::Pref_Path + (gen2 ? BackupV2 : BackupV3);
+        if (!raw.isEmpty() && KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path)))
+            ZZZZZ::Save_Settings(path, raw);
+    }
 }
 
 } // namespace V2V3Module

@@ -70,7 +70,8 @@ void SaveV3(const QByteArray& data);
 void LoadV2();
 void LoadV3();
 // The window's open and close steps. A backup comes back whatever it holds,
-// also a bank of one message, which a user's file may not be.
+// also a bank of one message, which a user's file may not be. One that does
+// not become its raw bank is kept as ".bak" before the close writes over it.
 void restoreBackups();
 void writeBackups();
 inline const char* const BackupV2 = "vxtar2bk.dat";

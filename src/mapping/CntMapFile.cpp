@@ -21,8 +21,14 @@ bool load(const QString& path)
 bool openDefault()
 {
     const QString path = defaultFile();
-    const bool loaded = load(path);
-    if (loaded || !KeepOldBytes::holdsData(path))
+    const QByteArray content = QRV_FileM_Module::Load_File(path);
+    const bool loaded = CNtMapModule::loadImage(content);
+    // Read whole only when the map gives back every byte of the file: the
+    // load passes over bytes before the header and past the 896 record
+    // bytes, and fills a short file with zeros, and the close would write
+    // the map over all of that.
+    const bool whole = loaded && CNtMapModule::mapImage() == content;
+    if (whole || !KeepOldBytes::holdsData(path))
         KeepOldBytes::forget(path);
     else
         KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);

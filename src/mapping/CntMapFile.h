@@ -13,9 +13,10 @@ QString defaultFile();
 // Reads a map file into the map: false (the map as it was) when the file
 // holds no map.
 bool load(const QString& path);
-// The editor's opening: the default file loaded. One that holds data but no
-// map we can read is kept as ".bak" before the close writes the map over it.
-// True when it held a map.
+// The editor's opening: the default file loaded. One that holds data the
+// map does not give back byte for byte (no map, bytes before the header or
+// after the 911-byte map, or cut short) is kept as ".bak" before the close
+// writes the map over it. True when it held a map.
 bool openDefault();
 // The editor's close: the whole map written to path (the default file), a
 // marked file's old bytes kept first. False when nothing was written.

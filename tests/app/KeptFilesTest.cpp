@@ -2,7 +2,10 @@
 // window closes) survive a run that did not read them whole: the old bytes are
 // kept beside them first, the status line says so once, and the save still
 // happens. A file read whole gets no needless copy, and the converter's own
-// backup comes back whatever it holds.
+// backup comes back whatever it holds. Read whole means every byte taken: a
+// map with bytes before its header or after its 911 bytes, or cut short, is
+// not, and neither is a converter backup the opening refused or left out of
+// its raw bank.
 
 #include "AppFixture.h"
 
@@ -42,6 +45,7 @@ enum class Route {
     MapClose,            // controller map editor opened and closed
     MapQuit,             // ... or still open at quit
     ConverterReopen,     // converter window opened, closed and opened again
+    ConverterLoadClose,  // converter window opened, a bank of each generation loaded, closed
     BankStartAndQuit,    // the user bank file at start-up and quit
 };
 
@@ -78,6 +82,14 @@ QByteArray captured()
     col.Add(message(0x0B, values(64, 40)), message(0x0D, values(44, 40)), "Captured");
     return PlaylistFile::CollectPlayList(col);
 }
+
+// A bank of a preset and a drum beat, as "Load V2 Data" or "Load V3 Data" takes it.
+QByteArray loadedBank(const char* head)
+{
+    return message(0x02, values(64, 30), head) + message(0x03, values(44, 31), head);
+}
+const char* const Gen2 = "F00001370201";
+const char* const Gen3 = "F00001370301";
 
 QByteArray damaged(QByteArray file, const QByteArray& tag)
 {
@@ -165,6 +177,15 @@ protected:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
             break;
+        case Route::ConverterLoadClose: {
+            V2V3Module::resetAll();
+            V2V3* w = V2V3::create();
+            EXPECT_TRUE(V2V3Module::SortV2File(loadedBank(Gen2)));
+            EXPECT_TRUE(V2V3Module::SortV3File(loadedBank(Gen3)));
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
         case Route::BankStartAndQuit:
             L_File_load::PreLoadVexora();
             L_File_load::PreSave_VexoraTarq();
@@ -201,6 +222,14 @@ TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
     const QByteArray oneV3 = message(0x02, values(64, 5));
     const QByteArray oneV2 = message(0x02, values(64, 6), "F00001370201");
     const QByteArray zeroMap = mapFile(0).left(15) + QByteArray(896, '\0');
+    const auto many = [](int n, const char* head) {
+        QByteArray f;
+        for (int k = 0; k < n; ++k)
+            f += message(0x03, values(44, k), head);
+        return f;
+    };
+    const QByteArray strayV2 =
+        QByteArray(1, '\0') + "text" + message(0x02, values(64, 7), Gen2) + "between" + many(2, Gen2) + "\xF7";
 
     struct Case {
         const char* what;
@@ -210,6 +239,7 @@ TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
         const char* keptAs; // nullptr: no copy may appear
         QByteArray after;   // the file once the run is over
         std::array<int, 4> rowsBack{}; // converter lists, at both openings
+        QStringList boxes{};           // said while the run read the file
     } cases[] = {
         {"library of 3 entries, not loaded", Route::LibraryLoadOff, "libvexor3.dat", threeEntries, ".bak", ""},
         {"library cut short", Route::LibraryLoadOn, "libvexor3.dat", threeEntries.left(450), ".bak", ""},
@@ -224,11 +254,35 @@ TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
         {"playlist read whole", Route::PlaylistQuit, "Vx3PlayList.ini", goodList, nullptr, goodList},
         {"controller map of 19 bytes", Route::MapClose, "defult._cc", mapFile(5).left(19), ".bak", zeroMap},
         {"controller map without its header", Route::MapQuit, "defult._cc", mapFile(5).mid(1), ".bak", zeroMap},
+        {"controller map with bytes before its header", Route::MapClose, "defult._cc", "xyz" + mapFile(5), ".bak",
+         mapFile(5)},
+        {"controller map with bytes after its 911", Route::MapQuit, "defult._cc", mapFile(5) + "more", ".bak",
+         mapFile(5)},
+        {"controller map cut short", Route::MapClose, "defult._cc", mapFile(5).left(500), ".bak",
+         mapFile(5).left(500) + QByteArray(411, '\0')},
         {"controller map read whole", Route::MapClose, "defult._cc", mapFile(5), nullptr, mapFile(5)},
+        {"controller map read whole, a second header in its records", Route::MapClose, "defult._cc",
+         mapFile(5).left(100) + "Controller Map " + mapFile(5).mid(115), nullptr,
+         mapFile(5).left(100) + "Controller Map " + mapFile(5).mid(115)},
         {"converted bank of one preset", Route::ConverterReopen, "vxtar3bk.dat", oneV3, nullptr, oneV3,
          {0, 0, 1, 0}},
         {"received bank of one preset", Route::ConverterReopen, "vxtar2bk.dat", oneV2, nullptr, oneV2,
          {1, 0, 0, 0}},
+        {"received bank of 1002 messages, refused", Route::ConverterLoadClose, "vxtar2bk.dat", many(1002, Gen2),
+         ".bak", loadedBank(Gen2)},
+        {"converted bank of 1002 messages, refused", Route::ConverterLoadClose, "vxtar3bk.dat", many(1002, Gen3),
+         ".bak", loadedBank(Gen3)},
+        {"received bank of no message, only stray bytes", Route::ConverterLoadClose, "vxtar2bk.dat",
+         "no bank \xF0 cut short", ".bak", loadedBank(Gen2)},
+        {"received bank of generation-3 messages", Route::ConverterLoadClose, "vxtar2bk.dat", many(2, Gen3), ".bak",
+         loadedBank(Gen2), {}, {"This is not VexoraTarq 2 bank data file!"}},
+        {"received bank read whole, another loaded over it", Route::ConverterLoadClose, "vxtar2bk.dat",
+         many(3, Gen2), nullptr, loadedBank(Gen2)},
+        {"received bank with bytes between its messages, all in its raw bank", Route::ConverterLoadClose,
+         "vxtar2bk.dat", strayV2, nullptr, loadedBank(Gen2)},
+        {"converted bank of a foreign generation, all in its raw bank", Route::ConverterLoadClose, "vxtar3bk.dat",
+         many(2, Gen2), nullptr, loadedBank(Gen3), {}, {"This is not VexoraTarq 3 bank data file!"}},
+        {"empty received bank", Route::ConverterLoadClose, "vxtar2bk.dat", "", nullptr, loadedBank(Gen2)},
         {"user bank cut short", Route::BankStartAndQuit, "vxtar3.dat", initialBank.left(44999), ".bad",
          initialBank},
     };
@@ -257,7 +311,7 @@ TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
             EXPECT_TRUE(keptLines().isEmpty());
         }
         EXPECT_EQ(read(c.file), c.after) << "the save still happens";
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        EXPECT_EQ(boxes, c.boxes);
         if (c.route == Route::ConverterReopen) {
             EXPECT_EQ(rows[0], c.rowsBack) << "the backup comes back at the opening";
             EXPECT_EQ(rows[1], c.rowsBack) << "and again after the close wrote it";

@@ -8,6 +8,7 @@
 
 #include "conversion/ConverterFixture.h"
 #include "support/TextFit.h"
+#include "support/TextFitShown.h"
 
 #include "app/ui/MesQ.h"
 #include "app/ui/PrefWin.h"
@@ -51,6 +52,7 @@
 #include "templates/ui/TemplateS.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -191,6 +193,29 @@ Case receive(const char* name, int type, int bankSize, std::function<QByteArray(
                 EveryWindowFixture::theClock->advance(AnswerWatch::TimeoutMs);
                 check("the last drum beat unanswered");
             }};
+}
+
+// Each converter caption stands over its list: its text starts at the list's
+// left edge and ends by the list's right one, so inside the window too.
+void converterCaptions(QWidget* w, const Check& check)
+{
+    auto* c = static_cast<V2V3*>(w);
+    const V2V3View::List below[4] = {V2V3View::PrGridV2, V2V3View::PrGridV3, V2V3View::DrGridV2,
+                                     V2V3View::DrGridV3};
+    const std::vector<TextFit::Shown> shown = TextFit::TextCollector(w).texts();
+    for (size_t i = 0; i < 4; ++i) {
+        const QLabel* caption = c->StaticText[i];
+        const auto s = std::find_if(shown.begin(), shown.end(), [&](const auto& t) { return t.widget == caption; });
+        ASSERT_NE(s, shown.end()) << "caption " << i + 1 << " not shown";
+        SCOPED_TRACE(s->text.toStdString());
+        const QRect text = TextFit::placeOf(QFontMetrics(s->font), s->text, s->room, s->align);
+        const QTreeWidget* l = c->list(below[i]);
+        const QRect list(l->mapTo(w, QPoint(0, 0)), l->size());
+        EXPECT_EQ(text.left(), list.left()) << "lined up with its list";
+        EXPECT_LE(text.right(), list.right()) << "no further right than its list";
+        EXPECT_TRUE(w->rect().contains(text)) << "inside the window";
+    }
+    check(QStringLiteral("captions over their lists"));
 }
 
 const char* const AmpModel =
@@ -351,7 +376,8 @@ std::vector<Case> cases()
         {"DrumKit", drumKit, {}},
         {"Converter", converter,
          {{"QTreeWidget DrGridV", Fault::Cut,
-           "a drum-beat name longer than its list, cut at the list's edge as the layout has it", true}}},
+           "a drum-beat name longer than its list, cut at the list's edge as the layout has it", true}},
+         converterCaptions},
         {"ConversionTest",
          [] {
              auto* c = static_cast<V2V3*>(converter());

@@ -110,6 +110,37 @@ TEST_F(BankFiles, RefusedFilesChangeNothing)
     EXPECT_TRUE(V2V3Module::SortV2File(exactly1001));
 }
 
+// The window's opening imports nothing the user chose: a generation-2 backup
+// without a whole message brings nothing back and says nothing, while the same
+// bytes chosen with "Load V2 Data" are still told they cannot be imported.
+TEST_F(BankFiles, OpeningOverAGenerationTwoBackupWithoutAMessageSaysNothing)
+{
+    const QByteArray p0 = v2Message(2, v2Preset(0));
+    const struct {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"text only", "not a bank"},
+        {"a dump that lost its F7", p0.chopped(1)},
+        {"an F7 before the only F0", QByteArray::fromHex("F7000102F0000137")},
+        {"a zero byte", QByteArray(1, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(path(V2V3Module::BackupV2), c.file);
+        boxes.clear();
+        V2V3Module::restoreBackups();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(rows(V2V3View::PrGridV2) + rows(V2V3View::DrGridV2), 0);
+        EXPECT_TRUE(V2V3Module::SaveV2Str.isEmpty());
+
+        write(path("same.syx"), c.file);
+        chosen = path("same.syx");
+        V2V3Commands::LoadV2Data();
+        EXPECT_EQ(boxes, std::vector<QString>{"This file cannot be imported!"});
+    }
+}
+
 TEST_F(BankFiles, TheTwoHundredAndSecondPresetEndsTheImport)
 {
     QByteArray f;

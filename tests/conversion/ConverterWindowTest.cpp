@@ -27,21 +27,22 @@ TEST_F(ConverterWindow, LayoutAsTheTableGivesIt)
         {w->PushButton1, {10, 4, 178, 22}, "Receive V2 Data", true},
         {w->PushButton2, {10, 34, 178, 22}, "Load V2 Data from file", true},
         {w->PushButton10, {10, 64, 178, 22}, "Save V2 Data As...", true},
-        {w->StaticText[0], {10, 110, 178, 20}, "Vexoratarq 2 Preset User Bank", true},
+        // Each caption spans its list (184, not 178): the two drum-beat
+        // captions have their letters set closer to fit in this system font.
+        {w->StaticText[0], {10, 110, 184, 20}, "Vexoratarq 2 Preset User Bank", true},
         {tree(V2V3View::PrGridV2), {10, 131, 184, 174}, "Preset", true},
         {w->PushButton3, {206, 131, 124, 22}, "Convert >>>", true},
         {w->PushButton5, {214, 175, 95, 22}, "Test V2->V3", false},
-        // The two drum-beat captions are wider than 178 in this system font.
-        {w->StaticText[2], {10, 318, 196, 20}, "Vexoratarq 2 Drumbeat User Bank", true},
+        {w->StaticText[2], {10, 318, 184, 20}, "Vexoratarq 2 Drumbeat User Bank", true},
         {tree(V2V3View::DrGridV2), {10, 342, 184, 158}, " Drum Beat", true},
         {w->PushButton4, {206, 342, 124, 22}, "Convert >>>", true},
         {w->PushButton8, {342, 4, 178, 22}, "Transmit V3 Data", true},
         {w->PushButton9, {342, 34, 178, 22}, "Load V3 Data from file", true},
         {w->PushButton7, {342, 64, 178, 22}, "Save V3 Data As...", true},
         {w->CB1, {369, 91, 124, 20}, "Auto send", true},
-        {w->StaticText[1], {342, 110, 178, 20}, "Converted Vexoratarq 3 Presets", true},
+        {w->StaticText[1], {342, 110, 184, 20}, "Converted Vexoratarq 3 Presets", true},
         {tree(V2V3View::PrGridV3), {342, 131, 184, 174}, "Preset", true},
-        {w->StaticText[3], {337, 317, 197, 20}, "Converted Vexoratarq 3 Drumbeats", true},
+        {w->StaticText[3], {342, 317, 184, 20}, "Converted Vexoratarq 3 Drumbeats", true},
         {tree(V2V3View::DrGridV3), {342, 342, 184, 158}, " Drum Beat", true},
     };
     for (const auto& c : cases) {

@@ -165,6 +165,7 @@ void mapSeeds()
     const QByteArray image = CNtMapModule::mapImage();
     put("cc_map_file", "saved.ccm", image);
     put("cc_map_file", "led-by-other-bytes.ccm", "map:" + image);
+    put("cc_map_file", "followed-by-other-bytes.ccm", image + "more");
     put("cc_map_file", "header-and-five-bytes.ccm", image.left(20));
     put("cc_map_file", "header-damaged.ccm", QByteArray(image).replace("Map ", "Nap "));
 
@@ -193,6 +194,7 @@ void converterSeeds()
     V2V3Module::DrumRun();
     put("converter_bank_file", "converted.syx", V2V3Module::SaveV3Str);
     put("converter_bank_file", "bytes-between.syx", "lead" + gen2.left(82) + "between" + gen2.mid(82) + "\xF0 end");
+    put("converter_bank_file", "no-message.syx", "no bank \xF0 cut short");
 }
 
 // Update messages of a kind (7th byte) and length, filled with data bytes.

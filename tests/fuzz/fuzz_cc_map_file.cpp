@@ -2,8 +2,9 @@
 // when it opens and "Load" reads a ".ccm" file: a file without the header
 // (or under 20 bytes) leaves the map as it was; otherwise the 128 records are
 // the bytes after the first header, 0 where the file ends; the map saved and
-// read back is the same map. A default file the editor could not read is
-// kept as ".bak" before its close writes the map over it.
+// read back is the same map. A default file the editor did not read whole
+// (anything but the header at its start and 896 record bytes) is kept as
+// ".bak" before its close writes the map over it; one read whole is not.
 
 #include "FuzzSupport.h"
 
@@ -27,13 +28,14 @@ void defaultFileOpenAndClose(const QByteArray& file)
     const QString path = CntMapFile::defaultFile();
     QFile::remove(path + ".bak");
     FuzzSupport::writePref(name, file);
-    const bool loaded = CntMapFile::openDefault();
+    CntMapFile::openDefault();
     if (!CntMapFile::save(path))
         FuzzSupport::fail("the editor's close did not write the map");
-    if (!loaded && !file.isEmpty() && FuzzSupport::readPref("defult._cc.bak") != file)
-        FuzzSupport::fail("a default map the editor could not read was written over without a copy");
-    if (loaded && QFile::exists(path + ".bak"))
-        FuzzSupport::fail("a default map the editor read was copied aside");
+    const bool whole = file.size() == CNtMapModule::kMapFileSize && file.startsWith(CNtMapModule::kMapHeader);
+    if (!whole && !file.isEmpty() && FuzzSupport::readPref("defult._cc.bak") != file)
+        FuzzSupport::fail("a default map the editor did not read whole was written over without a copy");
+    if (whole && QFile::exists(path + ".bak"))
+        FuzzSupport::fail("a default map the editor read whole was copied aside");
 }
 
 } // namespace

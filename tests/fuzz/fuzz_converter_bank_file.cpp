@@ -2,7 +2,9 @@
 // Data" read it: a file the converter takes fills the lists of its
 // generation; the converter's save and its own backup bring the same lists
 // back. The generation-2 lists are also converted, as "Convert >>>" does, and
-// the converted bank too comes back from the backup.
+// the converted bank too comes back from the backup. The same bytes as both
+// backups: one the opening did not take as its raw bank is kept as ".bak"
+// before the close writes another bank over it; one it took is not copied.
 
 #include "FuzzSupport.h"
 
@@ -85,6 +87,34 @@ void backupAndRestore()
         FuzzSupport::fail("the converter's backup brought back other converted lists");
 }
 
+// The converter's opening over backups of these bytes, then its close with
+// another bank of each generation.
+void openingOverBackups(const QByteArray& file)
+{
+    const QByteArray other = QByteArray::fromHex("F000F7F001F7");
+    for (const char* f : {V2V3Module::BackupV2, V2V3Module::BackupV3}) {
+        FuzzSupport::writePref(f, file);
+        QFile::remove(FuzzSupport::scratch(f) + ".bak");
+    }
+    V2V3Module::resetAll();
+    V2V3Module::restoreBackups();
+    const bool took[2] = {V2V3Module::SaveV2Str == file, V2V3Module::SaveV3Str == file};
+    V2V3Module::SaveV2Str = V2V3Module::SaveV3Str = other;
+    V2V3Module::writeBackups();
+    for (int g = 0; g < 2; ++g) {
+        const char* f = g == 0 ? V2V3Module::BackupV2 : V2V3Module::BackupV3;
+        if (FuzzSupport::readPref(f) != other)
+            FuzzSupport::fail("the converter's close did not write its backup");
+        const bool copied = QFile::exists(FuzzSupport::scratch(f) + ".bak");
+        if (!took[g] && !file.isEmpty()
+            && (!copied || FuzzSupport::readPref((QByteArray(f) + ".bak").constData()) != file))
+            FuzzSupport::fail("a backup the opening did not take was written over without a copy");
+        if ((took[g] || file.isEmpty()) && copied)
+            FuzzSupport::fail("a backup the opening took whole was copied aside");
+        QFile::remove(FuzzSupport::scratch(f) + ".bak");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -114,5 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         saveAndLoad(false);
         backupAndRestore();
     }
+
+    openingOverBackups(file);
     return 0;
 }

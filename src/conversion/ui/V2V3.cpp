@@ -45,6 +45,15 @@ const ButtonSpec kButtons[] = {
     {&V2V3::PushButton7, {342, 64, 178, 22}, "Save V3 Data As...", nullptr},
 };
 
+// The font with its letters set closer, a twentieth of a pixel at a time,
+// until text fits in width; its size and letter shapes stay.
+QFont tightenedToFit(QFont font, const QString& text, int width)
+{
+    for (int step = 1; step <= 20 && QFontMetrics(font).horizontalAdvance(text) > width; ++step)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.05 * step);
+    return font;
+}
+
 } // namespace
 
 V2V3* V2V3::create()
@@ -180,28 +189,34 @@ void V2V3::buildControls()
     CB1->setFont(UiFont::system(12));
     CB1->setToolTip(QStringLiteral("If enabled, a selected  V3  Preset will be automaticaly send to V3"));
 
-    const struct {
-        QRect at;
-        const char* text;
-    } labels[4] = {{{10, 110, 178, 20}, "Vexoratarq 2 Preset User Bank"},
-                   {{342, 110, 178, 20}, "Converted Vexoratarq 3 Presets"},
-                   // The drum-beat captions are 189 and 195 pixels long in this
-                   // system font: wider than 178, and the second starts a few
-                   // pixels left of its list to end at the window's edge.
-                   {{10, 318, 196, 20}, "Vexoratarq 2 Drumbeat User Bank"},
-                   {{337, 317, 197, 20}, "Converted Vexoratarq 3 Drumbeats"}};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(labels[i].text), c);
-        l->setGeometry(labels[i].at);
-        l->setFont(UiFont::system(11));
-        StaticText[size_t(i)] = l;
-    }
-
     makeList(PrGridV2, {10, 131, 184, 174}, true, "Preset")
         ->setToolTip(QStringLiteral("Double Click to display Preset property"));
     makeList(DrGridV2, {10, 342, 184, 158}, true, " Drum Beat");
     makeList(PrGridV3, {342, 131, 184, 174}, false, "Preset")->setToolTip(QStringLiteral("Click to copy, send or write"));
     makeList(DrGridV3, {342, 342, 184, 158}, false, " Drum Beat");
+
+    // Each caption stands over its list, from the list's left edge to its
+    // right one. This platform's font sets the drum-beat captions wider than
+    // their lists (189 and 195 pixels against 184); such a caption has its
+    // letters set just close enough to fit rather than moved or run to the
+    // window's edge.
+    const struct {
+        List below;
+        int top;
+        const char* text;
+    } captions[4] = {{PrGridV2, 110, "Vexoratarq 2 Preset User Bank"},
+                     {PrGridV3, 110, "Converted Vexoratarq 3 Presets"},
+                     {DrGridV2, 318, "Vexoratarq 2 Drumbeat User Bank"},
+                     {DrGridV3, 317, "Converted Vexoratarq 3 Drumbeats"}};
+    for (int i = 0; i < 4; ++i) {
+        const QRect under = list(captions[i].below)->geometry();
+        const QString text = QString::fromLatin1(captions[i].text);
+        auto* l = new QLabel(text, c);
+        l->setGeometry(under.left(), captions[i].top, under.width(), 20);
+        l->setFont(tightenedToFit(UiFont::system(11), text, under.width()));
+        StaticText[size_t(i)] = l;
+    }
+
     connect(list(PrGridV2), &QTreeWidget::itemDoubleClicked, this, [this] { TestV2V3(); });
     connect(list(DrGridV3), &QTreeWidget::itemSelectionChanged, this, &V2V3::DrGridV3_Change);
     for (List l : {PrGridV3, DrGridV3}) {
