@@ -36,6 +36,16 @@ inline Tarq_ProgPtr libEntry(int cat, int idx)
 // Empties the store and forgets the default-file state (start of a test).
 void resetAll();
 
+// The store changed in this run: entries added, taken from a file or the
+// user bank, renamed, moved or removed. The quit save leans on it.
+void noteChange();
+bool changedThisRun();
+// Any entry in any category (no message).
+bool holdsEntries();
+// Gives the entry at (cat, idx) a new preset or drum-beat name; false where
+// there is no entry.
+bool renameEntry(int cat, int idx, bool drum, const QByteArray& name);
+
 // A name as a fixed field of n bytes: padded with blanks, or cut to its first n bytes.
 QByteArray NameStr(const QByteArray& name, int n);
 
@@ -117,6 +127,7 @@ void OpenDefaultLibrary();
 // file. A file with data that the opening did not load whole (refused, cut
 // short, or not loaded because the load preference is off) is kept as ".bak"
 // first, and the status line says so; when it cannot be kept, nothing is written.
+// An empty library that this run never loaded nor changed writes nothing.
 void SaveDefaultLibrary();
 
 // --- User bank -----------------------------------------------------------------

@@ -112,6 +112,7 @@ bool addRecords(const QByteArray& data)
         e->NameDr = QByteArray(p + OffNameDr, NameLen);
         e->Cat = c;
         TARQ_LIB[c][LIB_SIZE[c]++] = std::move(e);
+        noteChange();
     }
     return true;
 }
@@ -194,6 +195,8 @@ bool Libra_SaveCommand()
 
 void Libra_Empty()
 {
+    if (holdsEntries())
+        noteChange();
     for (int c = 0; c < CategoryCount; ++c) {
         for (int i = 0; i < LIB_SIZE[c]; ++i)
             TARQ_LIB[c][i].reset();
@@ -248,6 +251,10 @@ void OpenDefaultLibrary()
 void SaveDefaultLibrary()
 {
     if (Pref_Module::Pref_Control[2] != 1)
+        return;
+    // This run has nothing to put there: writing would only put no records
+    // over the user's file (and, when it was not read, over its kept copy).
+    if (!holdsEntries() && !changedThisRun())
         return;
     const QString path = DefaultLibraryPath();
     if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))) {
