@@ -102,7 +102,9 @@ QByteArray libraryBytes();
 // with a category above 31 or whose category is full. True when all were taken.
 // Does not refresh the window.
 bool addRecords(const QByteArray& data);
-// Writes the library to path (atomically); "File not saved" and false on failure.
+// Writes the library to path (atomically); "File not saved" and false on
+// failure. Over a file this run did not read whole the old bytes are kept
+// first; once written whole, the file has nothing older left to keep.
 bool Save_TarqLib(const QString& path);
 // Adds the file's records; refreshes counts and the current category whenever
 // a record was read. True when the whole file was taken.

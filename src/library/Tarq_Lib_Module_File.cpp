@@ -117,14 +117,33 @@ bool addRecords(const QByteArray& data)
     return true;
 }
 
+namespace {
+
+// The name the default file's mark goes by, when path is that file under
+// another spelling (a link to it is written through to it); else path.
+QString markedName(const QString& path)
+{
+    const QString def = DefaultLibraryPath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(def).canonicalFilePath() ? def : path;
+}
+
+} // namespace
+
 bool Save_TarqLib(const QString& path)
 {
-    const bool saved = ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
-        return forEachChunk([&out](const char* p, qint64 len) { return out.write(p, len) == len; });
-    });
-    if (!saved)
+    const bool saved = KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(markedName(path)))
+                       && ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
+                              return forEachChunk(
+                                  [&out](const char* p, qint64 len) { return out.write(p, len) == len; });
+                          });
+    if (!saved) {
         Shell::MsgBox(QStringLiteral("File not saved"));
-    return saved;
+        return false;
+    }
+    // It holds this run's library now: a later save has nothing to keep.
+    KeepOldBytes::forget(markedName(path));
+    return true;
 }
 
 namespace {
@@ -256,12 +275,7 @@ void SaveDefaultLibrary()
     // over the user's file (and, when it was not read, over its kept copy).
     if (!holdsEntries() && !changedThisRun())
         return;
-    const QString path = DefaultLibraryPath();
-    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))) {
-        Shell::MsgBox(QStringLiteral("File not saved"));
-        return;
-    }
-    Save_TarqLib(path);
+    Save_TarqLib(DefaultLibraryPath());
 }
 
 } // namespace Tarq_Lib_Module

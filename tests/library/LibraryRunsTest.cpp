@@ -96,3 +96,44 @@ TEST_F(LibraryRuns, TheSecondRunKeepsWhatTheFirstLeft)
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     }
 }
+
+TEST_F(LibraryRuns, AFileSavedOntoTheDefaultFileIsNotCopiedAtQuit)
+{
+    const QString link = path("mine.vl3");
+    ASSERT_TRUE(QFile::link(def(), link));
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } cases[] = {
+        {"the save command, through a link to the default file",
+         [this, &link] {
+             chosen.push_back(link);
+             win->runMenuItem("FileSaveLibraryFile");
+         }},
+        {"a save straight onto its path",
+         [this] { EXPECT_TRUE(Tarq_Lib_Module::Save_TarqLib(def())); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(bak());
+        write(def(), original);
+        QByteArray saved;
+
+        // Not loaded at start-up: the default file is the user's, unread.
+        runOnce(0, [&] {
+            takeUserBank();
+            c.save();
+            saved = read(def());
+            EXPECT_EQ(saved.size(), 200 * 300) << "written through to the default file";
+            EXPECT_EQ(read(bak()), original) << "kept before the first write over it";
+            win->CatN_MouseDown(0);
+            select({0});
+            win->runMenuItem("EditDelete");
+        });
+
+        EXPECT_EQ(read(def()), saved.mid(300)) << "the quit save still writes";
+        EXPECT_EQ(read(bak()), original) << "what this run wrote is no copy to keep";
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    }
+}
