@@ -9,13 +9,36 @@ namespace detail {
 void resetDefaultFileState();
 }
 
+namespace {
+bool changed = false;
+}
+
 void resetAll()
 {
     for (auto& cat : TARQ_LIB)
         for (auto& e : cat)
             e.reset();
     LIB_SIZE.fill(0);
+    changed = false;
     detail::resetDefaultFileState();
+}
+
+void noteChange()
+{
+    changed = true;
+}
+
+bool changedThisRun()
+{
+    return changed;
+}
+
+bool holdsEntries()
+{
+    for (int c = 0; c < CategoryCount; ++c)
+        if (LIB_SIZE[c] > 0)
+            return true;
+    return false;
 }
 
 QByteArray NameStr(const QByteArray& name, int n)
@@ -29,9 +52,8 @@ QByteArray NameStr(const QByteArray& name, int n)
 
 bool Libra_CheckYes()
 {
-    for (int c = 0; c < CategoryCount; ++c)
-        if (LIB_SIZE[c] > 0)
-            return true;
+    if (holdsEntries())
+        return true;
     Shell::MsgBox(QStringLiteral("Nothing in the Library!"));
     return false;
 }

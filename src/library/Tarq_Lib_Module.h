@@ -36,6 +36,16 @@ inline Tarq_ProgPtr libEntry(int cat, int idx)
 // Empties the store and forgets the default-file state (start of a test).
 void resetAll();
 
+// The store changed in this run: entries added, taken from a file or the
+// user bank, renamed, moved or removed. The quit save leans on it.
+void noteChange();
+bool changedThisRun();
+// Any entry in any category (no message).
+bool holdsEntries();
+// Gives the entry at (cat, idx) a new preset or drum-beat name; false where
+// there is no entry.
+bool renameEntry(int cat, int idx, bool drum, const QByteArray& name);
+
 // A name as a fixed field of n bytes: padded with blanks, or cut to its first n bytes.
 QByteArray NameStr(const QByteArray& name, int n);
 
@@ -92,7 +102,9 @@ QByteArray libraryBytes();
 // with a category above 31 or whose category is full. True when all were taken.
 // Does not refresh the window.
 bool addRecords(const QByteArray& data);
-// Writes the library to path (atomically); "File not saved" and false on failure.
+// Writes the library to path (atomically); "File not saved" and false on
+// failure. Over a file this run did not read whole the old bytes are kept
+// first; once written whole, the file has nothing older left to keep.
 bool Save_TarqLib(const QString& path);
 // Adds the file's records; refreshes counts and the current category whenever
 // a record was read. True when the whole file was taken.
@@ -117,6 +129,7 @@ void OpenDefaultLibrary();
 // file. A file with data that the opening did not load whole (refused, cut
 // short, or not loaded because the load preference is off) is kept as ".bak"
 // first, and the status line says so; when it cannot be kept, nothing is written.
+// An empty library that this run never loaded nor changed writes nothing.
 void SaveDefaultLibrary();
 
 // --- User bank -----------------------------------------------------------------

@@ -30,6 +30,7 @@ void append(const Tarq_Prog& e, int c)
 {
     TARQ_LIB[c][LIB_SIZE[c]] = copyEntry(e, c);
     ++LIB_SIZE[c];
+    noteChange();
 }
 
 bool validCat(int c)
@@ -119,6 +120,7 @@ void Libra_DeleteItems(int k, int c)
     std::move(cat.begin() + k + 1, cat.begin() + n, cat.begin() + k);
     cat[n - 1].reset();
     LIB_SIZE[c] = n - 1;
+    noteChange();
 }
 
 void Libra_DeleteItem(int k, int c)
@@ -150,6 +152,8 @@ void Libra_DeletePositions(const QList<int>& positions, int c)
     for (int i = out; i < n; ++i)
         cat[i].reset();
     LIB_SIZE[c] = out;
+    if (out != n)
+        noteChange();
 }
 
 bool Libra_MoveItems(const QList<int>& positions, int from, int to)
@@ -175,6 +179,16 @@ bool Libra_MoveItems(const QList<int>& positions, int from, int to)
     showCount(to);
     Libra_DeletePositions(taken, from);
     Libra_DisplayCat(A____A::Cur_Cat);
+    return true;
+}
+
+bool renameEntry(int cat, int idx, bool drum, const QByteArray& name)
+{
+    const Tarq_ProgPtr e = libEntry(cat, idx);
+    if (!e)
+        return false;
+    (drum ? e->NameDr : e->Name) = name;
+    noteChange();
     return true;
 }
 

@@ -112,18 +112,38 @@ bool addRecords(const QByteArray& data)
         e->NameDr = QByteArray(p + OffNameDr, NameLen);
         e->Cat = c;
         TARQ_LIB[c][LIB_SIZE[c]++] = std::move(e);
+        noteChange();
     }
     return true;
 }
 
+namespace {
+
+// The name the default file's mark goes by, when path is that file under
+// another spelling (a link to it is written through to it); else path.
+QString markedName(const QString& path)
+{
+    const QString def = DefaultLibraryPath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(def).canonicalFilePath() ? def : path;
+}
+
+} // namespace
+
 bool Save_TarqLib(const QString& path)
 {
-    const bool saved = ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
-        return forEachChunk([&out](const char* p, qint64 len) { return out.write(p, len) == len; });
-    });
-    if (!saved)
+    const bool saved = KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(markedName(path)))
+                       && ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
+                              return forEachChunk(
+                                  [&out](const char* p, qint64 len) { return out.write(p, len) == len; });
+                          });
+    if (!saved) {
         Shell::MsgBox(QStringLiteral("File not saved"));
-    return saved;
+        return false;
+    }
+    // It holds this run's library now: a later save has nothing to keep.
+    KeepOldBytes::forget(markedName(path));
+    return true;
 }
 
 namespace {
@@ -194,6 +214,8 @@ bool Libra_SaveCommand()
 
 void Libra_Empty()
 {
+    if (holdsEntries())
+        noteChange();
     for (int c = 0; c < CategoryCount; ++c) {
         for (int i = 0; i < LIB_SIZE[c]; ++i)
             TARQ_LIB[c][i].reset();
@@ -249,12 +271,11 @@ void SaveDefaultLibrary()
 {
     if (Pref_Module::Pref_Control[2] != 1)
         return;
-    const QString path = DefaultLibraryPath();
-    if (!KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))) {
-        Shell::MsgBox(QStringLiteral("File not saved"));
+    // This run has nothing to put there: writing would only put no records
+    // over the user's file (and, when it was not read, over its kept copy).
+    if (!holdsEntries() && !changedThisRun())
         return;
-    }
-    Save_TarqLib(path);
+    Save_TarqLib(DefaultLibraryPath());
 }
 
 } // namespace Tarq_Lib_Module

@@ -43,6 +43,7 @@ void Libra_LoadFromUserBank()
         }
         TARQ_LIB[c][LIB_SIZE[c]++] = std::move(e);
     }
+    noteChange();
     Libra_DisplayCat(c);
 }
 

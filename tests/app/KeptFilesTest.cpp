@@ -5,7 +5,8 @@
 // backup comes back whatever it holds. Read whole means every byte taken: a
 // map with bytes before its header or after its 911 bytes, or cut short, is
 // not, and neither is a converter backup the opening refused or left out of
-// its raw bank.
+// its raw bank. An empty library that the run never loaded nor changed is not
+// written at all.
 
 #include "AppFixture.h"
 
@@ -40,6 +41,8 @@ struct StatusLog : NullLMainView {
 enum class Route {
     LibraryLoadOff, // library window opened with "load at start-up" off, then quit
     LibraryLoadOn,
+    LibraryLoadOffAddOne, // ... one entry added before the quit
+    LibraryLoadOnAddOne,
     PlaylistQuit,        // playlist window opened, then quit
     PlaylistCaptureQuit, // one entry captured before the quit
     MapClose,            // controller map editor opened and closed
@@ -53,6 +56,17 @@ QByteArray libRecord(int cat, char fill)
 {
     return QByteArray(74, fill) + Tarq_Lib_Module::NameStr(QByteArray(1, fill), 50) + QByteArray(51, char(fill + 1))
            + Tarq_Lib_Module::NameStr("Beat", 50) + QByteArray(74, ' ') + char(cat);
+}
+
+// The entry the library routes add: its record is libRecord(0, 'X').
+Tarq_ProgPtr addedEntry()
+{
+    auto e = std::make_shared<Tarq_Prog>();
+    e->Data = QByteArray(74, 'X');
+    e->Name = "X";
+    e->DataDr = QByteArray(51, 'Y');
+    e->NameDr = "Beat";
+    return e;
 }
 
 QByteArray message(int type, const QByteArray& values, const char* head = "F00001370301")
@@ -134,10 +148,14 @@ protected:
     {
         switch (route) {
         case Route::LibraryLoadOff:
-        case Route::LibraryLoadOn: {
+        case Route::LibraryLoadOn:
+        case Route::LibraryLoadOffAddOne:
+        case Route::LibraryLoadOnAddOne: {
             Pref_Module::Pref_Control[2] = 1;
-            Pref_Module::Pref_Control[3] = route == Route::LibraryLoadOn ? 1 : 0;
+            Pref_Module::Pref_Control[3] = route == Route::LibraryLoadOn || route == Route::LibraryLoadOnAddOne;
             Lbank* w = Lbank::instance();
+            if (route == Route::LibraryLoadOffAddOne || route == Route::LibraryLoadOnAddOne)
+                Tarq_Lib_Module::Libra_AddItem(*addedEntry(), 0);
             App::runQuitSavers();
             delete w;
             App::removeQuitSaver(QStringLiteral("library"));
@@ -241,8 +259,15 @@ TEST_F(KeptFiles, FilesNotReadWholeKeepTheirOldBytesBeforeTheyAreWrittenOver)
         std::array<int, 4> rowsBack{}; // converter lists, at both openings
         QStringList boxes{};           // said while the run read the file
     } cases[] = {
-        {"library of 3 entries, not loaded", Route::LibraryLoadOff, "libvexor3.dat", threeEntries, ".bak", ""},
-        {"library cut short", Route::LibraryLoadOn, "libvexor3.dat", threeEntries.left(450), ".bak", ""},
+        // An empty library this run never loaded nor changed writes nothing.
+        {"library of 3 entries, not loaded", Route::LibraryLoadOff, "libvexor3.dat", threeEntries, nullptr,
+         threeEntries},
+        {"library cut short", Route::LibraryLoadOn, "libvexor3.dat", threeEntries.left(450), nullptr,
+         threeEntries.left(450)},
+        {"library of 3 entries, not loaded, one entry added", Route::LibraryLoadOffAddOne, "libvexor3.dat",
+         threeEntries, ".bak", libRecord(0, 'X')},
+        {"library cut short, one entry added", Route::LibraryLoadOnAddOne, "libvexor3.dat", threeEntries.left(450),
+         ".bak", libRecord(0, 'X')},
         {"library with category 32 in its third record", Route::LibraryLoadOn, "libvexor3.dat",
          libRecord(3, 'A') + libRecord(3, 'B') + libRecord(32, 'C'), ".bak", threeEntries.left(600)},
         {"library loaded whole", Route::LibraryLoadOn, "libvexor3.dat", threeEntries, nullptr, threeEntries},

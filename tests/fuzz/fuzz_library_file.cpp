@@ -3,7 +3,8 @@
 // in file order, every field as stored, up to the first record the library
 // cannot take, and says whether it took them all; the library saved and read
 // back is the same library. At quit, the default file is rewritten only
-// after a file this run did not take whole was kept as ".bak".
+// after a file this run did not take whole was kept as ".bak", and an empty
+// library that the run never changed leaves the file as it was.
 
 #include "FuzzSupport.h"
 
@@ -54,14 +55,22 @@ void defaultFileAtQuit(const QByteArray& file, bool loadAtStart)
     const QString bak = Tarq_Lib_Module::DefaultLibraryPath() + ".bak";
     QFile::remove(bak);
     FuzzSupport::writePref(Tarq_Lib_Module::DefaultFileName, file);
-    Tarq_Lib_Module::Libra_Empty();
+    Tarq_Lib_Module::resetAll(); // a run of its own
     Pref_Module::Pref_Control[3] = loadAtStart ? 1 : 0;
     Pref_Module::Pref_Control[2] = 1;
     Tarq_Lib_Module::OpenDefaultLibrary(); // the library window's creation
     bool whole = false;
     expectedLibrary(file, whole);
     const bool taken = loadAtStart && whole;
+    const bool nothingTaken = Tarq_Lib_Module::libraryBytes().isEmpty();
     Tarq_Lib_Module::SaveDefaultLibrary(); // quit
+    if (nothingTaken) {
+        if (FuzzSupport::readPref(Tarq_Lib_Module::DefaultFileName) != file)
+            FuzzSupport::fail("an empty library this run never changed was written over the default file");
+        if (QFile::exists(bak))
+            FuzzSupport::fail("an empty library this run never changed had the default file copied aside");
+        return;
+    }
     if (FuzzSupport::readPref(Tarq_Lib_Module::DefaultFileName) != Tarq_Lib_Module::libraryBytes())
         FuzzSupport::fail("the quit save did not write the library");
     if (!taken && !file.isEmpty() && FuzzSupport::readPref("libvexor3.dat.bak") != file)

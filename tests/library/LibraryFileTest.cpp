@@ -2,6 +2,9 @@
 
 #include "app/QRV_FileM_Module.h"
 
+#include <functional>
+#include <optional>
+
 using namespace Tarq_Lib_Module;
 
 namespace {
@@ -262,25 +265,121 @@ TEST_F(LibraryFileTest, DefaultFileLoadsAndSavesByPreference)
     EXPECT_FALSE(QFile::exists(def + ".bak"));
 }
 
-TEST_F(LibraryFileTest, ARefusedDefaultFileIsKeptAsBakBeforeTheQuitSave)
+TEST_F(LibraryFileTest, QuitSaveKeepsUnreadBytesAndLeavesTheFileAloneWhenThisRunHasNothing)
 {
     const QString def = path("libvexor3.dat");
-    const QByteArray truncated = (record(6, 'A') + record(6, 'B')).left(450);
-    write(def, truncated);
-    Pref_Module::Pref_Control[2] = Pref_Module::Pref_Control[3] = 1;
-    OpenDefaultLibrary();
-    EXPECT_EQ(LIB_SIZE[6], 0);
-    SaveDefaultLibrary();
-    EXPECT_EQ(read(def + ".bak"), truncated);
-    EXPECT_EQ(read(def), QByteArray());
+    const QByteArray two = record(6, 'A') + record(6, 'B');
+    const QByteArray cutShort = two.left(450);
+    const QByteArray added = record(0, 'Z', "Z");
+    using Bytes = std::optional<QByteArray>; // nullopt: no such file
+    enum Doing { Nothing, AddOne, AddAndDelete, NewLibrary };
+    const struct {
+        const char* what;
+        Bytes before;
+        int loadAtStart;
+        Doing doing;
+        Bytes after, kept;
+    } cases[] = {
+        {"refused file, nothing done", cutShort, 1, Nothing, cutShort, std::nullopt},
+        {"refused file, one entry added", cutShort, 1, AddOne, added, cutShort},
+        {"not loaded, nothing done", two, 0, Nothing, two, std::nullopt},
+        // Emptied on purpose: the empty library is this run's and is saved.
+        {"not loaded, one entry added and deleted", two, 0, AddAndDelete, "", two},
+        {"loaded whole, emptied with New", two, 1, NewLibrary, "", std::nullopt},
+        {"loaded whole, nothing done", two, 1, Nothing, two, std::nullopt},
+        {"no file, nothing done", std::nullopt, 1, Nothing, std::nullopt, std::nullopt},
+        {"no file, one entry added", std::nullopt, 0, AddOne, added, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tarq_Lib_Module::resetAll();
+        QFile::remove(def);
+        QFile::remove(def + ".bak");
+        if (c.before)
+            write(def, *c.before);
+        Pref_Module::Pref_Control[2] = 1;
+        Pref_Module::Pref_Control[3] = c.loadAtStart;
+        OpenDefaultLibrary();
+        switch (c.doing) {
+        case Nothing: break;
+        case AddOne: ASSERT_TRUE(Libra_AddItem(*entry("Z", 'Z', "Beat"), 0)); break;
+        case AddAndDelete:
+            ASSERT_TRUE(Libra_AddItem(*entry("Z", 'Z', "Beat"), 0));
+            Libra_DeleteItem(0, 0);
+            break;
+        case NewLibrary:
+            answer = 2; // "No" to saving first
+            Libra_NewLibrary();
+            break;
+        }
+        messages.clear();
 
-    // A missing default file is no refusal.
+        SaveDefaultLibrary();
+
+        EXPECT_EQ(QFile::exists(def), c.after.has_value());
+        if (c.after) {
+            EXPECT_EQ(read(def), *c.after);
+        }
+        EXPECT_EQ(QFile::exists(def + ".bak"), c.kept.has_value());
+        if (c.kept) {
+            EXPECT_EQ(read(def + ".bak"), *c.kept);
+        }
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(LibraryFileTest, EveryChangeToTheStoreCountsForTheQuitSaveAndNothingElseDoes)
+{
+    write(path("two.vl3"), record(4, 'A') + record(4, 'B'));
+    write(path("bad.vl3"), record(4, 'A').left(299));
+    const struct {
+        const char* what;
+        std::function<void()> doing;
+        bool changes;
+    } cases[] = {
+        {"add", [] { Libra_AddItem(*entry("N"), 2); }, true},
+        {"add without data", [] { Libra_AddItem(Tarq_Prog{}, 2); }, false},
+        {"add to a full category",
+         [] {
+             fillFull(9);
+             Libra_AddItem(*entry("N"), 9);
+         },
+         false},
+        {"add several", [] { Libra_AddItems({entry("N"), entry("O")}, 7); }, true},
+        {"capture-size add", [] { AddPresetToLibLg(*entry("N"), 2); }, true},
+        {"delete", [] { Libra_DeleteItem(1, 2); }, true},
+        {"delete without redraw", [] { Libra_DeleteItems(0, 2); }, true},
+        {"delete the selected", [] { Libra_DeletePositions({0, 2}, 2); }, true},
+        {"delete where nothing is", [] { Libra_DeletePositions({5}, 2); }, false},
+        {"move", [] { Libra_MoveItems({1}, 2, 11); }, true},
+        {"rename the preset", [] { renameEntry(2, 0, false, "New"); }, true},
+        {"rename the drum beat", [] { renameEntry(2, 2, true, "New"); }, true},
+        {"rename where nothing is", [] { renameEntry(2, 3, false, "New"); }, false},
+        {"take the user bank", [] { Libra_LoadFromUserBank(); }, true},
+        {"load a file", [this] { Load_TarqLib_File(path("two.vl3")); }, true},
+        {"load a refused file", [this] { Load_TarqLib_File(path("bad.vl3")); }, false},
+        {"new library",
+         [this] {
+             answer = 2;
+             Libra_NewLibrary();
+         },
+         true},
+        {"show a category", [] { Libra_DisplayCat(2); }, false},
+        {"save to a file", [this] { Save_TarqLib(path("out.vl3")); }, false},
+        {"drag out", [] { DragProgram(libEntry(2, 0)); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tarq_Lib_Module::resetAll();
+        // Entries as a run finds them: already there, no change yet.
+        for (char n : QByteArray("ABC"))
+            TARQ_LIB[2][LIB_SIZE[2]++] = entry(QByteArray(1, n), n);
+        ASSERT_FALSE(changedThisRun());
+        c.doing();
+        EXPECT_EQ(changedThisRun(), c.changes);
+    }
+    // Emptying a library that holds nothing changes nothing.
     Tarq_Lib_Module::resetAll();
-    QFile::remove(def);
-    QFile::remove(def + ".bak");
-    OpenDefaultLibrary();
-    fill(0, "A");
-    SaveDefaultLibrary();
-    EXPECT_FALSE(QFile::exists(def + ".bak"));
-    EXPECT_EQ(read(def).size(), 300);
+    Libra_NewLibrary();
+    EXPECT_FALSE(changedThisRun());
 }

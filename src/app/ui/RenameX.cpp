@@ -69,8 +69,7 @@ void renameLibraryEntry(int column, const QByteArray& text)
 {
     if (LbankView* v = LbankSlot::peek())
         v->setLbGridSelectedCell(column, text);
-    if (const Tarq_ProgPtr e = Tarq_Lib_Module::libEntry(A____A::Cur_Cat, A____A::RenTxTNo))
-        (column == 1 ? e->Name : e->NameDr) = text;
+    Tarq_Lib_Module::renameEntry(A____A::Cur_Cat, A____A::RenTxTNo, column != 1, text);
     enableLibraryList();
 }
 } // namespace

@@ -59,10 +59,8 @@ void Lbank::RenTxT_TextChange(const QString& text)
     case 0:
     case 1:
         // Never opened for entries; kept so the field serves both if it is.
-        if (const Tarq_ProgPtr e = Tarq_Lib_Module::libEntry(A____A::Cur_Cat, RenTxTNo)) {
-            (RenTxTType == 0 ? e->Name : e->NameDr) = t;
+        if (Tarq_Lib_Module::renameEntry(A____A::Cur_Cat, RenTxTNo, RenTxTType != 0, t))
             model->rowChanged(RenTxTNo);
-        }
         break;
     default: break;
     }
