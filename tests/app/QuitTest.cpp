@@ -11,7 +11,9 @@
 #include "bank/L_File_load.h"
 #include "editor/LMainView.h"
 #include "editor/StatusNotice.h"
+#include "app/Pref_Module.h"
 #include "library/Tarq_Lib_Module.h"
+#include "library/ui/Lbank.h"
 #include "mapping/CNtMapModule.h"
 #include "mapping/ui/CntSetup.h"
 #include "params/NamingTables.h"
@@ -26,6 +28,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -57,6 +60,22 @@ QByteArray damagedPlaylist()
     return file;
 }
 
+// The library window open with "save at exit" on and "load at start-up"
+// off, and one entry added in this run.
+Lbank* libraryWithANewEntry()
+{
+    Pref_Module::Pref_Control[2] = 1;
+    Pref_Module::Pref_Control[3] = 0;
+    Lbank* w = Lbank::instance();
+    Tarq_Prog e;
+    e.Data = QByteArray(74, 'X');
+    e.Name = "X";
+    e.DataDr = QByteArray(51, 'Y');
+    e.NameDr = "Beat";
+    Tarq_Lib_Module::Libra_AddItem(e, 0);
+    return w;
+}
+
 class Quit : public AppFixture {
 protected:
     void SetUp() override
@@ -76,6 +95,7 @@ protected:
     }
     void TearDown() override
     {
+        delete library.data();
         delete Playlist::existing();
         PlaylistSlot::setFactory({});
         delete CntSetup::existing();
@@ -133,6 +153,7 @@ protected:
     }
 
     StatusLog mainWindow;
+    QPointer<Lbank> library;
 };
 
 } // namespace
@@ -164,6 +185,20 @@ TEST_F(Quit, MessagesOfTheQuitShowAndKeptCopiesAreToldAtTheNextStart)
          },
          {},
          "Kept the old defult._cc as defult._cc.bak"},
+        {"the library cannot be written",
+         [this] {
+             ASSERT_TRUE(QDir(dir.path()).mkpath("libvexor3.dat/inside"));
+             library = libraryWithANewEntry();
+         },
+         {QStringLiteral("File not saved")},
+         ""},
+        {"a library not loaded is kept",
+         [this] {
+             write("libvexor3.dat", QByteArray(300, 'A'));
+             library = libraryWithANewEntry();
+         },
+         {},
+         "Kept the old libvexor3.dat as libvexor3.dat.bak"},
         {"the playlist and the user bank both",
          [this] {
              ASSERT_TRUE(QDir(dir.path()).mkpath("vxtar3.dat/inside"));
