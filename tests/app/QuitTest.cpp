@@ -87,7 +87,8 @@ protected:
         StatusNotice::takePending();
         LMainSlot::set(&mainWindow);
         AppShell::resetQuit();
-        AppShell::registerHooks();
+        // The quit's own step of the user bank, as the start-up plugs it in.
+        AppHooks::PreSave_VexoraTarq = [] { L_File_load::PreSave_VexoraTarq(); };
         AppShell::installQuit();
         // The real message boxes: the point is that they show.
         ShellDialogs::install();

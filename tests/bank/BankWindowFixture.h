@@ -110,14 +110,20 @@ protected:
             list->scrollToItem(item);
             at = list->visualItemRect(item).center();
         }
-        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
-                          Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
+        click(list, at, Qt::RightButton);
         // The guard opens the menu once the press is over.
         QCoreApplication::processEvents();
+    }
+
+    // A press and release at a point of the list's rows.
+    static void click(QTreeWidget* list, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &release);
     }
 
     // Windows that closed are deleted once the deferred deletes run.

@@ -75,13 +75,7 @@ TEST_F(BankWindows, AClickNeverScrollsTheNumbersAway)
     QApplication::processEvents(); // the scroll bar takes its room
     ASSERT_LT(list->viewport()->width(), 190) << "columns 40 + 150 do not fit beside the scroll bar";
     const QRect r = list->visualItemRect(list->topLevelItem(2));
-    const QPoint at(120, r.center().y()); // on the name
-    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &release);
+    click(list, QPoint(120, r.center().y())); // on the name
     EXPECT_EQ(p->selected(), 2);
     list->scrollTo(list->model()->index(150, 1));
     EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
@@ -268,14 +262,7 @@ TEST_F(BankWindows, TheSelectedRowIsWrittenInBlack)
         w->show();
         QTreeWidget* list = w->PrGrid;
         for (const int row : {4, 6}) {
-            const QRect r = list->visualItemRect(list->topLevelItem(row));
-            const QPoint at(120, r.center().y());
-            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(list->viewport(), &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(list->viewport(), &release);
+            click(list, QPoint(120, list->visualItemRect(list->topLevelItem(row)).center().y()));
             QApplication::processEvents();
             ASSERT_EQ(w->selected(), row);
 
