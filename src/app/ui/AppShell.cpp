@@ -201,7 +201,7 @@ QString alreadyRunningMessage(const QString& folder)
                           "Switch to that window, or quit it before starting the editor again.")
         .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("The editor")
                                                            : QCoreApplication::applicationName(),
-             QDir::toNativeSeparators(folder));
+             QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
 } // namespace AppShell
