@@ -16,6 +16,7 @@ namespace KeepOldBytes {
 namespace {
 
 struct Mark {
+    QString path; // the file as its owner names it: the copy goes beside it
     QString suffix;
     Tell tell = Tell::Quietly;
 };
@@ -26,9 +27,13 @@ QHash<QString, Mark>& marks()
     return m;
 }
 
+// A file reached through a link is the file it points to: a write through
+// the link replaces that file's bytes.
 QString key(const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.absoluteFilePath() : real;
 }
 
 // The bytes as they lie on disk (lead byte of the Windows layout included),
@@ -56,11 +61,11 @@ bool copyBeside(const QString& from, const QString& to)
     return out.commit();
 }
 
-void kept(const QString& k, const Mark& m, const QString& path)
+void kept(const QString& k, const Mark& m)
 {
     marks().remove(k);
     if (m.tell == Tell::OnStatusLine)
-        StatusNotice::show(keptNotice(path, m.suffix));
+        StatusNotice::show(keptNotice(m.path, m.suffix));
 }
 
 } // namespace
@@ -68,7 +73,15 @@ void kept(const QString& k, const Mark& m, const QString& path)
 void markNotReadWhole(const QString& path, const QString& suffix, Tell tell)
 {
     if (!path.isEmpty() && !suffix.isEmpty())
-        marks().insert(key(path), Mark{suffix, tell});
+        marks().insert(key(path), Mark{QFileInfo(path).absoluteFilePath(), suffix, tell});
+}
+
+void afterReading(const QString& path, bool readWhole)
+{
+    if (readWhole || !holdsData(path))
+        forget(path);
+    else
+        markNotReadWhole(path, QStringLiteral(".bak"), Tell::OnStatusLine);
 }
 
 void forget(const QString& path)
@@ -88,13 +101,13 @@ Outcome beforeOverwrite(const QString& path)
     if (it == marks().constEnd())
         return Outcome::Nothing;
     const Mark m = *it;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo(m.path).isFile()) {
         marks().remove(k); // gone meanwhile: nothing left to lose
         return Outcome::Nothing;
     }
-    if (!copyBeside(path, path + m.suffix))
+    if (!copyBeside(m.path, m.path + m.suffix))
         return Outcome::Failed;
-    kept(k, m, path);
+    kept(k, m);
     return Outcome::Kept;
 }
 
@@ -102,15 +115,15 @@ Outcome setAside(const QString& path)
 {
     const QString k = key(path);
     const auto it = marks().constFind(k);
-    if (it == marks().constEnd() || !QFileInfo(path).isFile())
+    if (it == marks().constEnd() || !QFileInfo(it->path).isFile())
         return Outcome::Nothing;
     const Mark m = *it;
     std::error_code ec;
-    std::filesystem::rename(QFileInfo(path).filesystemFilePath(), QFileInfo(path + m.suffix).filesystemFilePath(),
-                            ec);
+    std::filesystem::rename(QFileInfo(m.path).filesystemFilePath(),
+                            QFileInfo(m.path + m.suffix).filesystemFilePath(), ec);
     if (ec)
         return Outcome::Failed;
-    kept(k, m, path);
+    kept(k, m);
     return Outcome::Kept;
 }
 

@@ -27,6 +27,11 @@ enum class Tell { Quietly, OnStatusLine };
 // The file at path holds bytes this run did not read whole; keep them as
 // path + suffix before anything writes over it.
 void markNotReadWhole(const QString& path, const QString& suffix, Tell tell = Tell::Quietly);
+// After a run's reading of a file the program rewrites on its own: one read
+// whole, or holding no data, has nothing to keep; any other is marked, and
+// its bytes are kept as ".bak" (said on the status line) before the first
+// write over it.
+void afterReading(const QString& path, bool readWhole);
 // Nothing (more) to keep for path.
 void forget(const QString& path);
 bool isMarked(const QString& path);

@@ -250,10 +250,7 @@ void restoreBackups()
         // Read whole when its bank is now the raw bank, which the close writes
         // back byte for byte. One refused (no message, too many) or of the
         // other generation is kept before another bank is written over it.
-        if ((gen2 ? SaveV2Str : SaveV3Str) == file || !KeepOldBytes::holdsData(path))
-            KeepOldBytes::forget(path);
-        else
-            KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+        KeepOldBytes::afterReading(path, (gen2 ? SaveV2Str : SaveV3Str) == file);
     }
 }
 

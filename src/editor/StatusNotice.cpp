@@ -1,10 +1,11 @@
 #include "editor/StatusNotice.h"
 
 #include "app/App.h"
+#include "app/QRV_FileM_Module.h"
 #include "editor/LMainView.h"
+#include "protocol/ZZZZZ.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -19,25 +20,16 @@ QString nextStartPath()
     return App::Pref_Path + QString::fromLatin1(NextStartFileName);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One line a notice, after any the same quit said before.
 void keepForNextStart(const QByteArray& text)
 {
     if (App::Pref_Path.isEmpty())
         return;
     const QString path = nextStartPath();
-    QByteArray all = readAll(path);
+    QByteArray all = QRV_FileM_Module::Load_File(path);
     if (!all.isEmpty() && !all.endsWith('\n'))
         all += '\n';
-    all += text + '\n';
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(all) == all.size())
-        f.commit();
+    ZZZZZ::Save_File(path, all + text + '\n');
 }
 
 void wait(const QByteArray& text)
@@ -76,7 +68,7 @@ void restoreFromLastRun()
     if (App::Pref_Path.isEmpty())
         return;
     const QString path = nextStartPath();
-    const QByteArray all = readAll(path);
+    const QByteArray all = QRV_FileM_Module::Load_File(path);
     QFile::remove(path);
     // A few lines of our own; anything longer is not ours to show.
     for (const QByteArray& line : all.left(4096).split('\n'))

@@ -117,22 +117,9 @@ bool addRecords(const QByteArray& data)
     return true;
 }
 
-namespace {
-
-// The name the default file's mark goes by, when path is that file under
-// another spelling (a link to it is written through to it); else path.
-QString markedName(const QString& path)
-{
-    const QString def = DefaultLibraryPath();
-    const QString real = QFileInfo(path).canonicalFilePath();
-    return !real.isEmpty() && real == QFileInfo(def).canonicalFilePath() ? def : path;
-}
-
-} // namespace
-
 bool Save_TarqLib(const QString& path)
 {
-    const bool saved = KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(markedName(path)))
+    const bool saved = KeepOldBytes::mayWrite(KeepOldBytes::beforeOverwrite(path))
                        && ZZZZZ::Save_FileWith(path, [](QIODevice& out) {
                               return forEachChunk(
                                   [&out](const char* p, qint64 len) { return out.write(p, len) == len; });
@@ -142,7 +129,7 @@ bool Save_TarqLib(const QString& path)
         return false;
     }
     // It holds this run's library now: a later save has nothing to keep.
-    KeepOldBytes::forget(markedName(path));
+    KeepOldBytes::forget(path);
     return true;
 }
 
@@ -261,10 +248,7 @@ void OpenDefaultLibrary()
     const bool loaded = Pref_Module::Pref_Control[3] == 1 && Load_TarqLib_File(path);
     // Not loaded at all (the preference is off) counts like a refused file:
     // the quit save would put this run's library in place of the user's.
-    if (loaded || !KeepOldBytes::holdsData(path))
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    KeepOldBytes::afterReading(path, loaded);
 }
 
 void SaveDefaultLibrary()

@@ -28,10 +28,7 @@ bool openDefault()
     // bytes, and fills a short file with zeros, and the close would write
     // the map over all of that.
     const bool whole = loaded && CNtMapModule::mapImage() == content;
-    if (whole || !KeepOldBytes::holdsData(path))
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    KeepOldBytes::afterReading(path, whole);
     return loaded;
 }
 

@@ -79,10 +79,7 @@ Loaded openCurrentList()
 {
     const QString path = currentListPath();
     Loaded loaded = LoadPlaylist(path);
-    if (loaded.result == LoadResult::Empty || loaded.whole)
-        KeepOldBytes::forget(path);
-    else
-        KeepOldBytes::markNotReadWhole(path, QStringLiteral(".bak"), KeepOldBytes::Tell::OnStatusLine);
+    KeepOldBytes::afterReading(path, loaded.whole);
     return loaded;
 }
 

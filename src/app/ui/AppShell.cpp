@@ -72,17 +72,19 @@ bool g_mainLoopRunning = true;
 constexpr int GiveWayTries = 100;
 constexpr int GiveWayStepMs = 50;
 
+// tries counts the waits once the program's own loop runs.
 void giveWayThenShutDown(int tries)
 {
     const bool nested = QThread::currentThread()->loopLevel() > 1;
     if (!g_mainLoopRunning || (nested && tries < GiveWayTries)) {
+        const int next = g_mainLoopRunning ? tries + 1 : tries;
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
         else if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
-        QTimer::singleShot(GiveWayStepMs, qApp, [tries] { giveWayThenShutDown(tries + (g_mainLoopRunning ? 1 : 0)); });
+        QTimer::singleShot(GiveWayStepMs, qApp, [next] { giveWayThenShutDown(next); });
         return;
     }
     shutDown();

@@ -4,6 +4,7 @@
 #include "drumbeat/ui/LSeq.h"
 
 #include "app/App.h"
+#include "app/ui/DefaultButton.h"
 #include "drumbeat/LSeqGeometry.h"
 #include "drumbeat/ui/TransWin.h"
 #include "editor/Komputer.h"
@@ -96,12 +97,8 @@ void LSeq::closeEvent(QCloseEvent* e)
 void LSeq::keyPressEvent(QKeyEvent* e)
 {
     // Return and Enter press the default button, "Write".
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* write = static_cast<QPushButton*>(control("PushButton1"));
-        if (write->isEnabled())
-            write->click();
+    if (DefaultButton::pressOnReturn(e, static_cast<QPushButton*>(control("PushButton1"))))
         return;
-    }
     if (e->key() == Qt::Key_Escape) {
         Event_KeyDown(QString(QChar(27)));
         return;

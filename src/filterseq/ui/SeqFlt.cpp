@@ -1,6 +1,7 @@
 #include "filterseq/ui/SeqFlt.h"
 
 #include "app/App.h"
+#include "app/ui/DefaultButton.h"
 #include "app/ui/DocumentWindow.h"
 #include "editor/Komputer.h"
 #include "editor/MenuHandlerTable.h"
@@ -228,11 +229,8 @@ void SeqFlt::keyPressEvent(QKeyEvent* e)
     }
     // "Close" is the default button; the buttons take no focus, so Return
     // lands here.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && PushButton1->isVisible()
-        && PushButton1->isEnabled()) {
-        PushButton1->click();
+    if (DefaultButton::pressOnReturn(e, PushButton1))
         return;
-    }
     if (!text.isEmpty())
         Tarq_Functions_3::Komputer(text.toLatin1());
     QMainWindow::keyPressEvent(e);

@@ -2,6 +2,7 @@
 #include "midi/ui/MIDI_IO.h"
 
 #include "app/App.h"
+#include "app/ui/DefaultButton.h"
 
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
@@ -235,9 +236,7 @@ void MIDI_IO::closeEvent(QCloseEvent* event)
 void MIDI_IO::keyPressEvent(QKeyEvent* event)
 {
     // OK is the default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Welcl->click();
+    if (DefaultButton::pressOnReturn(event, Welcl))
         return;
-    }
     QWidget::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "templates/ui/TemplWindow.h"
 
 #include "app/App.h"
+#include "app/ui/DefaultButton.h"
 #include "app/ui/ListLeftEdge.h"
 #include "app/ui/OwnShortcuts.h"
 #include "app/ui/SendingListGuard.h"
@@ -38,11 +39,6 @@ bool isLetter(const QKeyEvent* key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-bool isReturn(const QKeyEvent* key)
-{
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 // The name field keeps Return for itself: it finishes the name and does not
 // reach the window's default button.
 class NameField : public QLineEdit {
@@ -53,7 +49,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         QLineEdit::keyPressEvent(e);
-        if (isReturn(e))
+        if (DefaultButton::isReturn(e))
             e->accept();
     }
 };
@@ -222,12 +218,8 @@ void TemplWindow::keyPressEvent(QKeyEvent* e)
 {
     // "Add Current" is the default button: Return that the list or a button
     // leaves unused lands here (the name field keeps its own).
-    if (isReturn(e)) {
-        QPushButton* add = PushB.at(6);
-        if (add->isVisible() && add->isEnabled())
-            add->click();
+    if (DefaultButton::pressOnReturn(e, PushB.at(6)))
         return;
-    }
     QMainWindow::keyPressEvent(e);
 }
 

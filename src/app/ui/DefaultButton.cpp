@@ -1,0 +1,22 @@
+#include "app/ui/DefaultButton.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace DefaultButton {
+
+bool isReturn(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+bool pressOnReturn(const QKeyEvent* key, QPushButton* button)
+{
+    if (!isReturn(key))
+        return false;
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+    return true;
+}
+
+} // namespace DefaultButton
