@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "app/Pref_Module.h"
+#include "app/QuitSignals.h"
 #include "editor/StatusNotice.h"
 #include "midi/Midi_ModuleState.h"
 #include "panels/ParameterModuleState.h"
@@ -94,6 +95,7 @@ std::vector<std::pair<QString, std::function<void()>>>& quitSavers()
 void Quit()
 {
     Quitting = true;
+    QuitSignals::quitBegun();
     // Outside every event loop (tests) exit() would only make the next
     // loop, a dialog's, return at once.
     if (QThread::currentThread()->loopLevel() == 0)

@@ -3,9 +3,13 @@
 // One editor per preferences folder. Two editors on one folder would each
 // write their bank, library and lists at quit, and the later quit would undo
 // the earlier one's work without a word. The lock file names the holder's
-// process, so a lock left by a crashed run is taken over.
+// process, and a live holder also keeps a native lock on it; a lock no
+// running editor holds (left by a crash, or cut short by a power cut while an
+// editor started) is taken over.
 
 #include <QString>
+
+#include <functional>
 
 namespace EditorLock {
 
@@ -21,5 +25,9 @@ inline constexpr const char* FileName = "vx3se.lock";
 // or the end of the process.
 Result take(const QString& folder);
 void release();
+
+// The pause between two looks at a lock that seems dead: an editor that has
+// just made its lock file names itself and locks it within this time.
+inline std::function<void()> BetweenLooks;
 
 } // namespace EditorLock

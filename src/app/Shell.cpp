@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace Shell {
 
 namespace {
@@ -25,6 +27,11 @@ std::function<QString(const FileRequest&)>& fileChooser()
 void setMsgBoxHandler(std::function<void(const QString&)> handler)
 {
     msgBoxHandler() = std::move(handler);
+}
+
+std::function<void(const QString&)> replaceMsgBoxHandler(std::function<void(const QString&)> handler)
+{
+    return std::exchange(msgBoxHandler(), std::move(handler));
 }
 
 void MsgBox(const QString& text)

@@ -11,6 +11,8 @@
 namespace Shell {
 
 void setMsgBoxHandler(std::function<void(const QString&)> handler);
+// Sets a handler for a while: the one it replaces, to be set back.
+std::function<void(const QString&)> replaceMsgBoxHandler(std::function<void(const QString&)> handler);
 void MsgBox(const QString& text);
 
 // A yes/no question; true for yes.

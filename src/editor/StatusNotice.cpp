@@ -15,6 +15,37 @@ namespace {
 
 QByteArray g_pending;
 
+// What a quit of ours writes: a few lines of text. A file holding anything
+// else (binary bytes, a long text) is not ours and is not shown.
+constexpr int MaxLines = 10;
+constexpr int MaxLineBytes = 1024;
+
+bool isTextLine(const QByteArray& line)
+{
+    if (line.size() > MaxLineBytes)
+        return false;
+    for (const char c : line)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+            return false;
+    return true;
+}
+
+// The lines of a next-start file, or none when it is not one of ours.
+QList<QByteArray> noticeLines(const QByteArray& file)
+{
+    QList<QByteArray> lines;
+    if (file.size() > MaxLines * (MaxLineBytes + 1))
+        return {};
+    for (const QByteArray& line : file.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        if (!isTextLine(line) || lines.size() == MaxLines)
+            return {};
+        lines << line;
+    }
+    return lines;
+}
+
 QString nextStartPath()
 {
     return App::Pref_Path + QString::fromLatin1(NextStartFileName);
@@ -26,10 +57,16 @@ void keepForNextStart(const QByteArray& text)
     if (App::Pref_Path.isEmpty())
         return;
     const QString path = nextStartPath();
-    QByteArray all = QRV_FileM_Module::Load_File(path);
-    if (!all.isEmpty() && !all.endsWith('\n'))
-        all += '\n';
-    ZZZZZ::Save_File(path, all + text + '\n');
+    QList<QByteArray> lines = noticeLines(QRV_FileM_Module::Load_File(path));
+    if (lines.size() == MaxLines)
+        return;
+    // A control byte in a name (a line break) would make the file unreadable.
+    QByteArray line = text.left(MaxLineBytes);
+    for (char& c : line)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+            c = ' ';
+    lines << line;
+    ZZZZZ::Save_File(path, lines.join('\n') + '\n');
 }
 
 void wait(const QByteArray& text)
@@ -70,8 +107,7 @@ void restoreFromLastRun()
     const QString path = nextStartPath();
     const QByteArray all = QRV_FileM_Module::Load_File(path);
     QFile::remove(path);
-    // A few lines of our own; anything longer is not ours to show.
-    for (const QByteArray& line : all.left(4096).split('\n'))
+    for (const QByteArray& line : noticeLines(all))
         if (!line.trimmed().isEmpty())
             wait(line.trimmed());
 }

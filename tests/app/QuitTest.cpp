@@ -200,6 +200,16 @@ TEST_F(Quit, MessagesOfTheQuitShowAndKeptCopiesAreToldAtTheNextStart)
          },
          {},
          "Kept the old libvexor3.dat as libvexor3.dat.bak"},
+        {"two kept copies at one quit",
+         [this] {
+             write("Vx3PlayList.ini", damagedPlaylist());
+             Playlist::registerView();
+             PlaylistSlot::get()->showWindow();
+             write("libvexor3.dat", QByteArray(300, 'A'));
+             library = libraryWithANewEntry();
+         },
+         {},
+         "Kept the old Vx3PlayList.ini as Vx3PlayList.ini.bak; Kept the old libvexor3.dat as libvexor3.dat.bak"},
         {"the playlist and the user bank both",
          [this] {
              ASSERT_TRUE(QDir(dir.path()).mkpath("vxtar3.dat/inside"));
@@ -219,7 +229,7 @@ TEST_F(Quit, MessagesOfTheQuitShowAndKeptCopiesAreToldAtTheNextStart)
 
         EXPECT_EQ(quitInARunningLoop().join('|').toStdString(), c.boxes.join('|').toStdString());
         EXPECT_TRUE(mainWindow.lines.isEmpty()) << "nothing said to a closed window";
-        EXPECT_EQ(nextStartNotice(), c.nextStart);
+        EXPECT_EQ(nextStartNotice().toStdString(), c.nextStart.toStdString());
         EXPECT_FALSE(QFile::exists(path(StatusNotice::NextStartFileName))) << "told once";
         EXPECT_EQ(nextStartNotice(), "") << "and not again";
     }
@@ -251,4 +261,38 @@ TEST_F(Quit, AQuitWhileADialogWaitsLetsTheDialogGiveWayFirst)
     EXPECT_TRUE(dialogReturned);
     EXPECT_FALSE(savedBeforeItReturned) << "the shut-down ran under the dialog";
     EXPECT_EQ(QFileInfo(path("vxtar3.dat")).size(), 45000);
+}
+
+// The next start shows only what a quit of this program wrote there: a few
+// lines of text. Anything else in that file is dropped, not shown garbled.
+TEST_F(Quit, TheNextStartShowsOnlyTheTextAQuitWrote)
+{
+    QByteArray eleven;
+    for (int k = 0; k < 11; ++k)
+        eleven += "Kept the old f" + QByteArray::number(k) + " as f.bak\n";
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray shown;
+    } cases[] = {
+        {"two notices", "Kept the old a as a.bak\nKept the old b as b.bak\n",
+         "Kept the old a as a.bak; Kept the old b as b.bak"},
+        {"a name in Latin-1", "Kept the old caf\xe9.ini as caf\xe9.ini.bak\n", "Kept the old caf\xe9.ini as caf\xe9.ini.bak"},
+        {"binary bytes", QByteArray("Kept\x00\x01\x02\x1b[2J\xff\n", 11), ""},
+        {"a control byte in a line", "Kept the old a\x07 as a.bak\n", ""},
+        {"more than a few lines", eleven, ""},
+        {"one overlong line", QByteArray(5000, 'x') + "\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(StatusNotice::NextStartFileName, c.file);
+        EXPECT_EQ(nextStartNotice().toStdString(), c.shown.toStdString());
+        EXPECT_FALSE(QFile::exists(path(StatusNotice::NextStartFileName))) << "read once, shown or not";
+    }
+
+    // What a quit writes always reads back: a line break in a file's name
+    // does not split its notice.
+    App::Quitting = true;
+    StatusNotice::show("Kept the old a\nb as a\nb.bak");
+    EXPECT_EQ(nextStartNotice(), "Kept the old a b as a b.bak");
 }

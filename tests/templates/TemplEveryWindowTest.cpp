@@ -94,7 +94,8 @@ TEST_F(TemplEveryWindow, LettersDoNothing)
 
 // "Add Current" is drawn as the default button and Return presses it, from
 // the list as from the window; a drum beat is added when the unit's dump
-// arrives. Return in the name field finishes the name and adds nothing.
+// arrives. Return in the name field finishes the name and adds nothing;
+// Return on another focused button presses that one.
 TEST_F(TemplEveryWindow, ReturnPressesTheDefaultButtonAddCurrent)
 {
     for (const auto& c : windows) {
@@ -132,6 +133,15 @@ TEST_F(TemplEveryWindow, ReturnPressesTheDefaultButtonAddCurrent)
             TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0D, QByteArray(51, '\x05')));
         EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return in the name field";
         EXPECT_TRUE(t->RenTxT->hasFocus());
+
+        // Tabbed onto "Close", Return presses that button, as in a dialog.
+        t->PushC->setFocus();
+        ASSERT_TRUE(t->PushC->hasFocus());
+        ToolOwner::press(Qt::Key_Return);
+        if (c.kind == 1)
+            TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0D, QByteArray(51, '\x05')));
+        EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return on Close adds nothing";
+        EXPECT_FALSE(t->isVisible()) << "Return on Close closes";
         t->hide();
     }
 }

@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
+#include "app/ui/SessionEnd.h"
 #include "app/ui/ShellDialogs.h"
 #include "bank/ui/BankUi.h"
 #include "drumbeat/ui/LSeq.h"
@@ -19,6 +20,8 @@
 #include "bank/L_File_loadHooks.h"
 #include "conversion/V2V3Module.h"
 #include "conversion/ui/V2V3.h"
+#include "editor/StatusNotice.h"
+#include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
 #include "midi/ui/Debug.h"
@@ -61,6 +64,8 @@ public:
 };
 
 bool g_shutDownDone = false;
+bool g_shutDownFinished = false;
+bool g_withoutUser = false;
 bool g_quitScheduled = false;
 // False until the program's own event loop runs: a dialog of the start-up
 // runs a loop of its own before that.
@@ -99,12 +104,53 @@ void shutDown()
         return;
     g_shutDownDone = true;
     App::Quitting = true;
+    QuitSignals::quitBegun();
     // The windows close first; then everything that saves at quit, shown or
     // hidden; then the application's own files. The event loop still runs,
     // so a message any of them raises shows and waits for the user.
     QApplication::closeAllWindows();
     App::runQuitSavers();
     App::Event_Close();
+    g_shutDownFinished = true;
+}
+
+void commitData(bool userCanAnswer)
+{
+    if (g_shutDownDone)
+        return;
+    // Everything a quit writes, written now; the editor runs on. Where the
+    // user cannot be asked, a message goes to the status line instead.
+    std::function<void(const QString&)> boxes;
+    if (!userCanAnswer)
+        boxes = Shell::replaceMsgBoxHandler([](const QString& text) { StatusNotice::show(text.toLatin1()); });
+    App::runQuitSavers();
+    Midi_Module::ReadWriteMidi(QStringLiteral("W"));
+    AppHooks::run(AppHooks::PreSave_VexoraTarq);
+    App::ReadWriteIni("W");
+    if (!userCanAnswer)
+        Shell::setMsgBoxHandler(boxes);
+}
+
+void shutDownWithoutUser()
+{
+    if (g_shutDownFinished || g_withoutUser)
+        return;
+    g_withoutUser = true;
+    g_shutDownDone = true;
+    App::Quitting = true;
+    QuitSignals::quitBegun();
+    // Nobody is there to answer: a message is kept for the next start (and
+    // said where a terminal user looks), a question answers no, and no
+    // window is touched.
+    Shell::setMsgBoxHandler([](const QString& text) {
+        qWarning("%s", qPrintable(text));
+        StatusNotice::show(text.toLatin1());
+    });
+    Shell::setAskHandler([](const QString&) { return false; });
+    Shell::setFileChooser([](const Shell::FileRequest&) { return QString(); });
+    App::runQuitSavers();
+    App::Event_Close();
+    g_shutDownFinished = true;
 }
 
 void quitInLoop()
@@ -124,7 +170,7 @@ void installQuit()
 
 void resetQuit()
 {
-    g_shutDownDone = g_quitScheduled = false;
+    g_shutDownDone = g_shutDownFinished = g_withoutUser = g_quitScheduled = false;
     g_mainLoopRunning = true;
     LeaveEventLoop = [] { QCoreApplication::exit(0); };
 }
@@ -192,6 +238,7 @@ bool start()
     LMain* main = LMain::instance();
     main->installEventFilter(new MainCloseWatch(qApp));
     main->show();
+    SessionEnd::install();
     // Posted last: only the program's own loop can run it.
     QTimer::singleShot(0, qApp, [] { g_mainLoopRunning = true; });
     return true;

@@ -1,5 +1,6 @@
 #include "app/ui/DefaultButton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -14,6 +15,9 @@ bool pressOnReturn(const QKeyEvent* key, QPushButton* button)
 {
     if (!isReturn(key))
         return false;
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && button && focused->window() == button->window())
+        button = focused;
     if (button && button->isVisible() && button->isEnabled())
         button->click();
     return true;

@@ -1,5 +1,6 @@
 #include "app/ui/ShellDialogs.h"
 
+#include "app/App.h"
 #include "app/Shell.h"
 
 #include <QApplication>
@@ -33,7 +34,13 @@ QString chooseFile(const Shell::FileRequest& r)
 
 void install()
 {
-    Shell::setMsgBoxHandler([](const QString& text) { QMessageBox::information(parentWindow(), QString(), text); });
+    Shell::setMsgBoxHandler([](const QString& text) {
+        // A quit may come from a terminal (Ctrl+C, a closed window) whose
+        // user is not looking at the editor: why it waits is said there too.
+        if (App::Quitting)
+            qWarning("%s", qPrintable(text));
+        QMessageBox::information(parentWindow(), QString(), text);
+    });
     Shell::setAskHandler([](const QString& text) {
         return QMessageBox::question(parentWindow(), QString(), text) == QMessageBox::Yes;
     });

@@ -135,8 +135,8 @@ void TemplWindow::buildButtons(const Frame& f)
     for (int k = 0; k < 4; ++k) {
         auto* b = new QPushButton(QString::fromLatin1(kCaptions[k]), m_body);
         b->setGeometry(f.pushB[size_t(k)]);
-        // No button becomes the default by taking the focus: Return stays
-        // with "Add Current" (see keyPressEvent).
+        // No button is drawn as the default by taking the focus; Return
+        // presses the focused button, else "Add Current" (see keyPressEvent).
         b->setAutoDefault(false);
         const int command = kCommands[k];
         b->setDefault(command == 6);
@@ -217,7 +217,8 @@ bool TemplWindow::event(QEvent* e)
 void TemplWindow::keyPressEvent(QKeyEvent* e)
 {
     // "Add Current" is the default button: Return that the list or a button
-    // leaves unused lands here (the name field keeps its own).
+    // leaves unused lands here (the name field keeps its own), and presses
+    // the focused button or else "Add Current".
     if (DefaultButton::pressOnReturn(e, PushB.at(6)))
         return;
     QMainWindow::keyPressEvent(e);

@@ -1,0 +1,154 @@
+#pragma once
+
+// The editor program as a user starts it, on a preferences folder of its own.
+
+#include "app/EditorLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EditorProcess : public ::testing::Test {
+protected:
+    static constexpr int WaitMs = 30000;
+
+    void TearDown() override
+    {
+        for (auto& p : editors)
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(WaitMs);
+            }
+        EditorLock::release();
+    }
+
+    QString folder() const { return prefs.path() + "/"; }
+    QString file(const char* name) const { return prefs.filePath(QString::fromLatin1(name)); }
+
+    // The environment of an editor started here: no MIDI, no screen of its
+    // own unless the caller gives one.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VX_PREF_DIR", prefs.path());
+        env.insert("VX_MIDI_API", "none");
+        for (const char* name : {"VX_SCREENSHOT", "VX_EXIT_AFTER_FIRST_PAINT", "SESSION_MANAGER"})
+            env.remove(QString::fromLatin1(name));
+        return env;
+    }
+
+    QProcess* startEditor(const QProcessEnvironment& env, std::function<void()> inTheChild = {})
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        if (inTheChild)
+            p->setChildProcessModifier(inTheChild);
+        p->start(QStringLiteral(VX_EDITOR_PATH), {});
+        EXPECT_TRUE(p->waitForStarted(WaitMs));
+        editors.push_back(std::move(p));
+        return editors.back().get();
+    }
+    QProcess* startEditor() { return startEditor(environment()); }
+
+    // The process named in the lock file, once there is one (0 when none
+    // came): the editor holds the folder from before it reads anything there
+    // and catches its signals from before that.
+    qint64 lockHolder() const
+    {
+        for (int t = 0; t < WaitMs / 20; ++t) {
+            QFile f(file(EditorLock::FileName));
+            bool ok = false;
+            const qint64 pid = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong(&ok) : 0;
+            if (ok && pid > 0)
+                return pid;
+            QThread::msleep(20);
+        }
+        return 0;
+    }
+    bool lockHeldBy(QProcess* p) const
+    {
+        for (int t = 0; t < WaitMs / 20; ++t) {
+            if (lockHolder() == p->processId())
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    // A signal to the editor while it runs (never to process 0: that would be
+    // this test's own process group).
+    static void send(QProcess* p, int sig)
+    {
+        if (p->state() == QProcess::Running && p->processId() > 0)
+            ::kill(pid_t(p->processId()), sig);
+    }
+
+    // Waits until the output holds text (what came so far is kept in out).
+    static bool says(QProcess* p, const QByteArray& text, QByteArray& out)
+    {
+        for (int t = 0; t < WaitMs / 50 && !out.contains(text); ++t) {
+            p->waitForReadyRead(50);
+            out += p->readAll();
+        }
+        return out.contains(text);
+    }
+
+    // It catches SIGTERM (from the start of its start-up, before anything
+    // else): a signal from now on is its own to handle.
+    static bool catchesSignals(QProcess* p)
+    {
+        for (int t = 0; t < WaitMs / 20; ++t) {
+            QFile f(QStringLiteral("/proc/%1/status").arg(p->processId()));
+            if (f.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : f.readAll().split('\n'))
+                    if (line.startsWith("SigCgt:") && (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1)
+                        return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    static bool endsNormally(QProcess* p)
+    {
+        return p->waitForFinished(WaitMs) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    }
+
+    // Still running after a while in which a wrong end would have come.
+    static bool keepsRunning(QProcess* p)
+    {
+        p->waitForFinished(1500);
+        return p->state() == QProcess::Running;
+    }
+
+    void removeAllFiles() const
+    {
+        for (const QString& f : QDir(prefs.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!QFile::remove(prefs.filePath(f)))
+                QDir(prefs.filePath(f)).removeRecursively();
+    }
+
+    // The user bank and the settings written, and the folder free again.
+    void expectSaved() const
+    {
+        EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
+        EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "and the settings";
+        EXPECT_FALSE(QFileInfo::exists(file(EditorLock::FileName))) << "the folder is free again";
+    }
+
+    QTemporaryDir prefs;
+    QTemporaryDir scratch;
+    std::vector<std::unique_ptr<QProcess>> editors;
+};

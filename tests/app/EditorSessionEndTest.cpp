@@ -1,0 +1,233 @@
+// The desktop session ending under the editor as it does for a user: the
+// terminal it was started from closed, the display gone. The session's work
+// is saved either way.
+
+#include "EditorProcessFixture.h"
+
+#include "editor/StatusNotice.h"
+#include "support/JackEnv.h"
+#include "SessionManagerStub.h"
+
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <pty.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Ends when the process with that id is gone; true when it exited with 0.
+// The test process is made the reaper of orphans, so the editor of a shell
+// that ended is reaped here.
+bool waitForExit(pid_t pid, int ms, bool& exitedWithZero)
+{
+    exitedWithZero = false;
+    for (int t = 0; t < ms / 20; ++t) {
+        int status = 0;
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            exitedWithZero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            return true;
+        }
+        // Reaped by its own parent before it was ours: its files tell.
+        if (r < 0 && errno == ECHILD && ::kill(pid, 0) != 0) {
+            exitedWithZero = true;
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+std::vector<QByteArray> environmentList(const QProcessEnvironment& env)
+{
+    std::vector<QByteArray> list;
+    for (const QString& name : env.keys())
+        list.push_back((name + '=' + env.value(name)).toLocal8Bit());
+    return list;
+}
+
+// A virtual X server on a display number of its own, ended on demand.
+class XServer {
+public:
+    XServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        m_server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        QByteArray number;
+        for (int t = 0; t < 30000 / 50 && !number.contains('\n'); ++t) {
+            m_server.waitForReadyRead(50);
+            number += m_server.readAllStandardOutput();
+        }
+        if (!number.trimmed().isEmpty())
+            m_display = ":" + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer() { end(); }
+    // Empty when no server came up.
+    const QString& display() const { return m_display; }
+    bool end()
+    {
+        m_server.terminate();
+        return m_server.waitForFinished(30000);
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
+
+// The editor runs in the foreground of an interactive shell on a terminal;
+// the terminal window is closed. The shell passes a SIGHUP on, and the kernel
+// sends more as the shell ends: the quit still runs to its end.
+TEST_F(EditorProcess, ClosingTheTerminalLeavesTheSavesWritten)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    ASSERT_FALSE(shell.isEmpty());
+    QProcessEnvironment env = environment();
+    env.insert("HISTFILE", "/dev/null");
+    env.insert("PS1", "$ ");
+    const std::vector<QByteArray> vars = environmentList(env);
+    std::vector<char*> envp;
+    for (const QByteArray& v : vars)
+        envp.push_back(const_cast<char*>(v.constData()));
+    envp.push_back(nullptr);
+    const QByteArray bash = QFile::encodeName(shell);
+    char* argv[] = {const_cast<char*>(bash.constData()), const_cast<char*>("--norc"),
+                    const_cast<char*>("--noprofile"), const_cast<char*>("-i"), nullptr};
+    const QByteArray command = QByteArray(VX_EDITOR_PATH) + "\n";
+
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    // Which signal comes first, and when, varies from one close to the next.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        removeAllFiles();
+        int master = -1;
+        const pid_t shellPid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        ASSERT_GE(shellPid, 0);
+        if (shellPid == 0) {
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(127);
+        }
+        ASSERT_EQ(::write(master, command.constData(), size_t(command.size())), command.size());
+        // The editor catches its signals from before it takes the lock.
+        const qint64 editor = lockHolder();
+        ASSERT_GT(editor, 0) << "the editor started from the shell";
+
+        ::close(master);
+
+        bool zero = false;
+        EXPECT_TRUE(waitForExit(pid_t(editor), WaitMs, zero)) << "the editor ended";
+        EXPECT_TRUE(zero) << "by its own quit, not by a signal";
+        int status = 0;
+        ::waitpid(shellPid, &status, 0);
+        expectSaved();
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+}
+
+// An editor on an X display, its MIDI on the test's JACK server, running its
+// event loop (its start-up screenshot taken).
+class EditorOnDisplay : public EditorProcess {
+protected:
+    QProcess* startOn(const QString& display, const QByteArray& sessionManager = {})
+    {
+        QProcessEnvironment env = environment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", display);
+        env.insert("VX_MIDI_API", "jack");
+        if (!sessionManager.isEmpty())
+            env.insert("SESSION_MANAGER", QString::fromLatin1(sessionManager));
+        env.insert("VX_SCREENSHOT", scratch.filePath("screenshot.png"));
+        env.insert("VX_SCREENSHOT_DELAY_MS", "0");
+        return startEditor(env);
+    }
+    QByteArray notice() const
+    {
+        QFile f(file(StatusNotice::NextStartFileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The display goes away under the running editor (the X server ends, with
+// no session manager to warn): Qt ends the process at once. The saves that
+// need nobody's answer still run first, and a message they would have shown
+// is kept for the next start.
+TEST_F(EditorOnDisplay, LosingTheDisplayKeepsTheSaves)
+{
+    VX_REQUIRE_JACK();
+    for (const bool bankBlocked : {false, true}) {
+        SCOPED_TRACE(bankBlocked ? "the user bank's file blocked" : "all files writable");
+        removeAllFiles();
+        if (bankBlocked) {
+            ASSERT_TRUE(QDir(prefs.path()).mkpath("vxtar3.dat/inside"));
+        }
+        XServer x;
+        ASSERT_FALSE(x.display().isEmpty()) << "Xvfb is installed with the build's packages";
+        QProcess* editor = startOn(x.display());
+        QByteArray said;
+        ASSERT_TRUE(says(editor, "Screenshot", said)) << said.toStdString();
+
+        ASSERT_TRUE(x.end());
+        ASSERT_TRUE(editor->waitForFinished(WaitMs));
+        said += editor->readAll();
+        EXPECT_TRUE(said.contains("X11 connection broke")) << said.toStdString();
+        EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
+
+        EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "the settings were saved";
+        EXPECT_FALSE(QFileInfo::exists(file(EditorLock::FileName))) << "the folder is free again";
+        if (bankBlocked) {
+            EXPECT_TRUE(notice().startsWith("The user bank could not be saved to ")) << notice().toStdString();
+        } else {
+            EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
+            EXPECT_EQ(notice(), "");
+        }
+    }
+}
+
+// The session manager asks the editor to save at a checkpoint (as when a
+// program registers, or the user saves the session): the data is written and
+// the editor runs on. As the session ends it asks to save, then orders the
+// editor to quit: it quits as the Quit command does.
+TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
+{
+    VX_REQUIRE_JACK();
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    SessionManagerStub manager;
+    ASSERT_TRUE(manager.listening());
+    QProcess* editor = startOn(x.display(), manager.address());
+    QByteArray said;
+    const auto running = [&] {
+        editor->waitForReadyRead(10);
+        said += editor->readAll();
+        return said.contains("Screenshot");
+    };
+    ASSERT_TRUE(manager.serveUntil([&] { return manager.registered(); }, WaitMs)) << "the editor registered";
+    ASSERT_TRUE(manager.serveUntil(running, WaitMs)) << said.toStdString();
+
+    manager.saveYourself(false);
+    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
+    EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
+    EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "and the settings";
+    EXPECT_TRUE(keepsRunning(editor)) << "a checkpoint does not end the editor";
+    EXPECT_EQ(lockHolder(), editor->processId());
+
+    QFile::remove(file("vxtar3.dat"));
+    manager.saveYourself(true);
+    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 2; }, WaitMs));
+    EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "saved before the session ends";
+    manager.die();
+    EXPECT_TRUE(manager.serveUntil([&] {
+        editor->waitForFinished(10);
+        return editor->state() == QProcess::NotRunning;
+    }, WaitMs));
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor->exitCode(), 0);
+    expectSaved();
+}
