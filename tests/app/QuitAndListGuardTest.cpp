@@ -8,6 +8,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+namespace {
+
+// Runs an action when the watched widget is hidden.
+class OnHide : public QObject {
+public:
+    explicit OnHide(std::function<void()> act) : m_act(std::move(act)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_act();
+        return false;
+    }
+
+private:
+    std::function<void()> m_act;
+};
+
+} // namespace
+
 TEST(QuitSavers, RunInOrderAndReplaceByName)
 {
     std::vector<int> ran;
@@ -59,4 +80,56 @@ TEST(SendingListGuard, RightClickDoesNotSelectAndLettersSkipSearch)
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&list, &down);
     EXPECT_EQ(list.currentRow(), 3);
+}
+
+// Qt hides a shown list while destroying it, when it is no item view any
+// more, and its viewport is destroyed after it: those events pass the guard.
+// A right-click and a letter that arrive then must be handed on to nobody,
+// and the guard must not call through the half-destroyed list (which the
+// undefined-behaviour sanitizer reports).
+TEST(SendingListGuard, StandsAsideWhileTheListIsDestroyed)
+{
+    auto* list = new QListWidget;
+    for (int i = 0; i < 10; ++i)
+        list->addItem(QString("%1 Lead").arg(i, 3, 10, QChar('0')));
+    list->resize(200, 300);
+    list->show();
+    list->setFocus();
+    int contextCalls = 0;
+    QByteArray letters;
+    SendingListGuard::install(list, [&](int, const QPoint&) { ++contextCalls; },
+                              [&](const QByteArray& t) { letters += t; });
+    // Taken while the list is whole: later it is only a QObject to us.
+    QObject* listObject = list;
+    QWidget* viewport = list->viewport();
+    const QPoint at = list->visualItemRect(list->item(5)).center();
+
+    auto rightClick = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+    };
+    auto letter = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+        QApplication::sendEvent(listObject, &key);
+    };
+    // The guard is at work on the whole list.
+    rightClick();
+    letter();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(contextCalls, 1);
+    ASSERT_EQ(letters, "7");
+
+    int sentWhileDestroyed = 0;
+    OnHide whileDestroyed([&] {
+        rightClick();
+        letter();
+        ++sentWhileDestroyed;
+    });
+    listObject->installEventFilter(&whileDestroyed); // runs before the guard
+    delete list;
+    QCoreApplication::processEvents();
+    EXPECT_GT(sentWhileDestroyed, 0);
+    EXPECT_EQ(contextCalls, 1);
+    EXPECT_EQ(letters, "7");
 }

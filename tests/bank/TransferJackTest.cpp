@@ -11,6 +11,7 @@
 #include "protocol/LMain_Module.h"
 #include "support/EventPump.h"
 #include "support/JackEnv.h"
+#include "support/LeftOpen.h"
 #include "support/SimUnit.h"
 
 #include <QFile>
@@ -47,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        windows.clear();
         Midi_OSX_Module::KillMidi_OSX();
         MidiClientMBS::setNameTag({});
         unit.reset();
@@ -77,6 +79,7 @@ protected:
     QTemporaryDir prefs;
     QString tag;
     std::unique_ptr<SimUnit> unit;
+    LeftOpen windows;
 };
 
 } // namespace
@@ -89,7 +92,7 @@ TEST_F(TransferOverJack, ReceiveFillsTheBankWithTheUnitsAndADroppedAnswerIsRetri
     }
     A____A::TimeIntRP = 0;
     A____A::Receive_TYPE = 1;
-    auto* raw = new M_REC;
+    auto* raw = windows.add(new M_REC);
     QPointer<QWidget> w = raw;
     raw->ShowModal();
     raw->StartCom->click();
@@ -111,7 +114,7 @@ TEST_F(TransferOverJack, ReceiveFillsTheBankWithTheUnitsAndADroppedAnswerIsRetri
 TEST_F(TransferOverJack, TransmitInConverterModeWritesSlotsZeroToNinetyNineStoreAfterAcknowledge)
 {
     A____A::Receive_TYPE = 7;
-    auto* raw = new M_TRN;
+    auto* raw = windows.add(new M_TRN);
     QPointer<QWidget> w = raw;
     raw->setV3A(true);
     raw->ShowModal();
@@ -170,7 +173,7 @@ TEST_F(TransferOverJack, AfterATransmitTheBankEqualsTheUnitsSlotBySlot)
         ASSERT_TRUE(unit->waitSettled());
 
         A____A::Receive_TYPE = c.type;
-        auto* raw = new M_TRN;
+        auto* raw = windows.add(new M_TRN);
         QPointer<QWidget> w = raw;
         raw->setV3A(c.v3a);
         raw->ShowModal();
@@ -202,7 +205,7 @@ TEST_F(TransferOverJack, ShortUpdateFileArrivesWholeAndPaced)
     file += char(0xF7);
     A____A::SYSEXSTR = file;
     A____A::Update_ON = 1;
-    auto* raw = new M_UP;
+    auto* raw = windows.add(new M_UP);
     QPointer<QWidget> w = raw;
     raw->ShowModal();
     const auto start = std::chrono::steady_clock::now();

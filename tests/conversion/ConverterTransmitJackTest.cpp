@@ -7,6 +7,7 @@
 #include "platform/MidiClientMBS.h"
 #include "support/EventPump.h"
 #include "support/JackEnv.h"
+#include "support/LeftOpen.h"
 #include "support/SimUnit.h"
 
 #include <QFile>
@@ -49,7 +50,8 @@ TEST_F(ConverterWindow, TransmissionOverJackWritesSlotsZeroToNinetyNineOfBothBan
         A____A::TARQ_SEQ[size_t(s)] = std::make_shared<VexoraTar_Seq>();
     }
     M_TRNSlot::clear(&transmit);
-    auto* t = new M_TRN; // the transmit window the converter opens
+    LeftOpen windows; // goes before the unit
+    auto* t = windows.add(new M_TRN); // the transmit window the converter opens
     QPointer<QWidget> tw = t;
     w->PushButton8_Action();
     ASSERT_TRUE(t->isVisible());

@@ -8,6 +8,7 @@
 #include "platform/MidiClientMBS.h"
 #include "support/EventPump.h"
 #include "support/JackEnv.h"
+#include "support/LeftOpen.h"
 #include "support/SimUnit.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ protected:
     }
     void TearDown() override
     {
+        windows.clear();
         if (unit) {
             Midi_OSX_Module::KillMidi_OSX();
             MidiClientMBS::setNameTag({});
@@ -66,6 +68,7 @@ protected:
 
     QString tag;
     std::unique_ptr<SimUnit> unit;
+    LeftOpen windows;
 };
 
 } // namespace
@@ -82,7 +85,7 @@ TEST_F(Gen2ReceiveOverJack, WholeBankArrivesThenTheSaveIsOfferedAndALostAnswerIs
         return prefs.path() + "/received";
     });
     A____A::Receive_TYPE = 88;
-    auto* raw = new M_REC;
+    auto* raw = windows.add(new M_REC);
     QPointer<QWidget> w = raw;
     raw->ShowModal();
     raw->StartCom->click();

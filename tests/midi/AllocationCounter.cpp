@@ -6,12 +6,33 @@
 
 #include <pthread.h>
 
+// AddressSanitizer owns malloc and operator new and is not ready for calls
+// made before it has started, so under it we count through its allocation
+// hook instead of replacing the allocator.
+#if defined(__SANITIZE_ADDRESS__)
+#define VX_COUNT_BY_HOOK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_COUNT_BY_HOOK 1
+#endif
+#endif
+
+#ifdef VX_COUNT_BY_HOOK
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
+// gcc ships no header for it; its runtime has the function all the same.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
+#else
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
 void __libc_free(void*);
 }
+#endif
 
 namespace {
 
@@ -25,6 +46,21 @@ inline void note()
         g_count.fetch_add(1, std::memory_order_relaxed);
 }
 
+#ifdef VX_COUNT_BY_HOOK
+
+// Called by the sanitizer for every malloc, calloc, realloc and new.
+void noteHook(const volatile void*, size_t)
+{
+    note();
+}
+
+void ignoreFree(const volatile void*) {}
+
+// Installed before main; the sanitizer takes a hook only in pairs.
+[[maybe_unused]] const int g_hooked = __sanitizer_install_malloc_and_free_hooks(&noteHook, &ignoreFree);
+
+#else
+
 void* allocate(size_t n)
 {
     note();
@@ -32,6 +68,8 @@ void* allocate(size_t n)
         return p;
     throw std::bad_alloc();
 }
+
+#endif
 
 } // namespace
 
@@ -54,6 +92,8 @@ uint64_t count()
 }
 
 } // namespace AllocationCounter
+
+#ifndef VX_COUNT_BY_HOOK
 
 extern "C" {
 void* malloc(size_t n) noexcept
@@ -107,3 +147,5 @@ void operator delete[](void* p, size_t) noexcept
 {
     __libc_free(p);
 }
+
+#endif

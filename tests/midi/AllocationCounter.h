@@ -2,7 +2,8 @@
 
 // Counts heap allocations (operator new, malloc, calloc, realloc) made on one
 // chosen thread, so a test can tell that a real-time path allocates nothing.
-// The program's allocator stays glibc's; this only counts on the way.
+// The program's allocator stays glibc's (or AddressSanitizer's, whose
+// allocation hook counts then); this only counts on the way.
 
 #include <cstdint>
 

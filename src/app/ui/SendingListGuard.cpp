@@ -14,7 +14,8 @@ SendingListGuard* SendingListGuard::install(QAbstractItemView* view, ContextHand
 
 SendingListGuard::SendingListGuard(QAbstractItemView* view, ContextHandler onContext,
                                    LetterHandler onLetter)
-    : QObject(view), m_view(view), m_onContext(std::move(onContext)), m_onLetter(std::move(onLetter))
+    : QObject(view), m_view(view), m_viewport(view->viewport()), m_onContext(std::move(onContext)),
+      m_onLetter(std::move(onLetter))
 {
     view->setContextMenuPolicy(Qt::NoContextMenu);
     view->installEventFilter(this);
@@ -23,14 +24,22 @@ SendingListGuard::SendingListGuard(QAbstractItemView* view, ContextHandler onCon
 
 bool SendingListGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    // While Qt destroys the view, its focus, hide and destroy events still
+    // come through here, when it is only a QWidget and later only its
+    // viewport is left: from then on the guard asks the view nothing and
+    // hands nothing on. qobject_cast asks the object itself what it still
+    // is, which is safe at any point of its destruction.
+    auto* view = qobject_cast<QAbstractItemView*>(m_view);
+    if (!view)
+        return false;
     const QEvent::Type t = event->type();
-    if (watched == m_view->viewport()
+    if (watched == m_viewport
         && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::MouseButtonRelease)) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() != Qt::RightButton)
             return false;
         if (t == QEvent::MouseButtonPress && m_onContext) {
-            const QModelIndex idx = m_view->indexAt(me->position().toPoint());
+            const QModelIndex idx = view->indexAt(me->position().toPoint());
             const int row = idx.isValid() ? idx.row() : -1;
             const QPoint global = me->globalPosition().toPoint();
             QPointer<SendingListGuard> self(this);

@@ -34,7 +34,10 @@ public:
 private:
     SendingListGuard(QAbstractItemView* view, ContextHandler onContext, LetterHandler onLetter);
 
-    QAbstractItemView* m_view;
+    // Kept as plain objects from construction: while the view is destroyed
+    // its item-view part is gone first, so nothing may be called through it.
+    QObject* m_view;
+    QObject* m_viewport;
     ContextHandler m_onContext;
     LetterHandler m_onLetter;
 };
