@@ -118,6 +118,15 @@ TEST_F(LMainStartup, StartUpNoticeIsOnTheStatusLineWhenTheWindowOpens)
     EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
     EXPECT_TRUE(StatusNotice::takePending().isEmpty());
     w->grab().save("/tmp/vx-startup-notice.png");
+
+    // One naming a long path is cut with an ellipsis, not mid-letter, and
+    // shows whole in its tip.
+    const QByteArray longNotice = "The user bank could not be saved to /home/someone/.local/share/Glimmerock/"
+                                  "Vexoratarq III SE/vxtar3.dat.";
+    w->setStatus(longNotice);
+    EXPECT_TRUE(status->shownText().endsWith(QChar(0x2026))) << status->shownText().toStdString();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->shownText()), status->width());
+    EXPECT_EQ(status->tipText(), QString::fromLatin1(longNotice));
 }
 
 TEST_F(LMainStartup, OpacityFromTheStoredPercentage)

@@ -76,6 +76,8 @@ LMain::LMain()
     KnobPanelState::ParValueNOT.fill(false);
 
     CreateControls();
+    // A notice may name a long path: cut with an ellipsis, whole in its tip.
+    label("Status")->setElideMode(Qt::ElideRight);
     WireHandlers();
 
     Timer1 = TickTimer::create();
