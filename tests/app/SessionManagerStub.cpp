@@ -100,7 +100,6 @@ void SessionManagerStub::closeConnection(SmsConn conn, SmPointer data, int count
     IceSetShutdownNegotiation(ice, False);
     IceCloseConnection(ice);
     self->m_client = nullptr;
-    self->m_closed = true;
 }
 
 void SessionManagerStub::setProperties(SmsConn, SmPointer, int count, SmProp** props)
@@ -142,27 +141,28 @@ bool SessionManagerStub::serveUntil(const std::function<bool()>& done, int ms)
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < ms) {
+        // The connections of this turn: a callback may close one, an accept
+        // adds one.
+        const std::vector<IceConn> polled = m_connections;
         std::vector<pollfd> fds;
+        for (IceConn c : polled)
+            fds.push_back({IceConnectionNumber(c), POLLIN, 0});
         for (int k = 0; k < m_listenCount; ++k)
             fds.push_back({IceGetListenConnectionNumber(m_listeners[k]), POLLIN, 0});
-        for (IceConn c : m_connections)
-            fds.push_back({IceConnectionNumber(c), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), 20) <= 0)
             continue;
-        for (int k = 0; k < m_listenCount; ++k)
-            if (fds[size_t(k)].revents & POLLIN)
-                acceptOn(m_listeners[k]);
-        const std::vector<IceConn> open = m_connections;
-        for (size_t k = 0; k < open.size(); ++k)
-            if (fds[size_t(m_listenCount) + k].revents & (POLLIN | POLLHUP)
-                && IceProcessMessages(open[k], nullptr, nullptr) == IceProcessMessagesIOError) {
-                m_connections.erase(std::remove(m_connections.begin(), m_connections.end(), open[k]),
+        for (size_t k = 0; k < polled.size(); ++k)
+            if (fds[k].revents & (POLLIN | POLLHUP)
+                && IceProcessMessages(polled[k], nullptr, nullptr) == IceProcessMessagesIOError) {
+                m_connections.erase(std::remove(m_connections.begin(), m_connections.end(), polled[k]),
                                     m_connections.end());
-                IceSetShutdownNegotiation(open[k], False);
-                IceCloseConnection(open[k]);
+                IceSetShutdownNegotiation(polled[k], False);
+                IceCloseConnection(polled[k]);
                 m_client = nullptr;
-                m_closed = true;
             }
+        for (int k = 0; k < m_listenCount; ++k)
+            if (fds[polled.size() + size_t(k)].revents & POLLIN)
+                acceptOn(m_listeners[k]);
     }
     return done();
 }

@@ -33,7 +33,6 @@ public:
     void saveYourself(bool shutdown);
     int savesDone() const { return m_savesDone; }
     void die();
-    bool closed() const { return m_closed; }
 
 private:
     static Status newClient(SmsConn, SmPointer, unsigned long*, SmsCallbacks*, char**);
@@ -56,5 +55,4 @@ private:
     std::vector<IceConn> m_connections;
     SmsConn m_client = nullptr;
     int m_savesDone = 0;
-    bool m_closed = false;
 };
