@@ -8,7 +8,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace SessionEnd {
 
@@ -23,8 +22,8 @@ void saveBeforeTheEnd()
         AppShell::shutDownWithoutUser();
 }
 
-// Qt says this just before it ends the process over a broken display
-// connection; nothing has been torn down yet.
+// Qt says this on the GUI thread just before it calls exit() over a broken
+// display connection: nothing has been torn down yet.
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (g_nextHandler)
@@ -48,12 +47,9 @@ void install()
         if (userCanAnswer)
             manager.release();
     });
+    // Not from an atexit() handler: by then the statics made after its
+    // registration (Qt's own, the savers' tables) are already destroyed.
     g_nextHandler = qInstallMessageHandler(watchMessages);
-    // Any other way out through exit() (Xlib's own end of a lost display)
-    // saves there, if the shut-down has not; a normal end has run it. What
-    // that needs of ours is made first, so it outlives the handler.
-    App::removeQuitSaver(QString());
-    std::atexit(saveBeforeTheEnd);
 }
 
 } // namespace SessionEnd
