@@ -227,7 +227,8 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
         editor->waitForFinished(10);
         return editor->state() == QProcess::NotRunning;
     }, WaitMs));
-    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor->exitCode(), 0);
+    said += editor->readAll();
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
     expectSaved();
 }
