@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace StatusNotice {
@@ -20,14 +21,14 @@ QByteArray g_pending;
 constexpr int MaxLines = 10;
 constexpr int MaxLineBytes = 1024;
 
+bool isControl(char c)
+{
+    return uchar(c) < 0x20 || uchar(c) == 0x7F;
+}
+
 bool isTextLine(const QByteArray& line)
 {
-    if (line.size() > MaxLineBytes)
-        return false;
-    for (const char c : line)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
-            return false;
-    return true;
+    return line.size() <= MaxLineBytes && std::none_of(line.begin(), line.end(), isControl);
 }
 
 // The lines of a next-start file, or none when it is not one of ours.
@@ -62,9 +63,7 @@ void keepForNextStart(const QByteArray& text)
         return;
     // A control byte in a name (a line break) would make the file unreadable.
     QByteArray line = text.left(MaxLineBytes);
-    for (char& c : line)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
-            c = ' ';
+    std::replace_if(line.begin(), line.end(), isControl, ' ');
     lines << line;
     ZZZZZ::Save_File(path, lines.join('\n') + '\n');
 }
