@@ -87,8 +87,9 @@ bool namesAnotherHost(const Holder& h)
     return !h.host.isEmpty() && h.host != QSysInfo::machineHostName();
 }
 
-// The lock file's own, not following a link; read-only when it is not ours
-// to write (then it can only be looked at, or removed).
+// The lock file's own, not following a link, nor waiting on a pipe of its
+// name; read-only when it is not ours to write (then it can only be looked
+// at, or removed).
 int openLockFile(const QByteArray& path)
 {
     constexpr int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
