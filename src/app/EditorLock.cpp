@@ -1,15 +1,15 @@
 #include "app/EditorLock.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QList>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,43 +18,7 @@ namespace EditorLock {
 
 namespace {
 
-std::unique_ptr<QLockFile>& held()
-{
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
-
-enum class Look { Holder, Dead, Changed, Unusable };
-
-// What the file says of its holder ("pid\napp\nhost\n..."): true when it
-// names a process that runs here, or a holder on another machine.
-bool namesALiveHolder(int fd)
-{
-    char buf[1024];
-    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
-    if (n <= 0)
-        return false;
-    const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    if (!ok || pid <= 0 || pid > 0x7fffffff)
-        return false;
-    const QByteArray host = lines.value(2);
-    if (!host.isEmpty() && host != QSysInfo::machineHostName().toUtf8())
-        return true;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-// One look at the lock file open on fd; with the native lock taken when the
-// file seems dead (the caller unlocks or removes).
-Look lookAt(int fd)
-{
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        return Look::Holder;
-    // Without native locks here (flock failed otherwise) the contents decide.
-    return namesALiveHolder(fd) ? Look::Holder : Look::Dead;
-}
-
+// A file replaced or removed meanwhile makes a lock that holds nothing.
 bool sameFile(int fd, const QByteArray& path)
 {
     struct stat a = {}, b = {};
@@ -62,68 +26,164 @@ bool sameFile(int fd, const QByteArray& path)
         && a.st_ino == b.st_ino;
 }
 
-// Removes the lock file when no running editor holds it. It is looked at
-// twice: an editor that made it a moment ago may not have locked it or
-// written its name yet.
-Look takeOverDead(const QString& path)
+// This run's lock; let go at the end of the process at the latest.
+class Lock {
+public:
+    ~Lock() { reset(); }
+    void hold(int fd, const QByteArray& path)
+    {
+        reset();
+        m_fd = fd;
+        m_path = path;
+    }
+    void reset()
+    {
+        if (m_fd < 0)
+            return;
+        // Removed while still natively held, so that no other editor takes a
+        // file about to go; never another editor's file put in its place.
+        if (sameFile(m_fd, m_path))
+            ::unlink(m_path.constData());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+};
+
+Lock& held()
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return Look::Unusable;
-    struct stat st = {};
-    Look look = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? lookAt(fd) : Look::Unusable;
-    if (look == Look::Dead) {
-        // Let go meanwhile, so a starting editor can take its native lock.
-        ::flock(fd, LOCK_UN);
-        if (BetweenLooks)
-            BetweenLooks();
-        else
-            QThread::msleep(100);
-        look = lookAt(fd);
-    }
-    if (look == Look::Dead) {
-        // Still locked by this look: a second editor taking over the same
-        // dead file waits its turn, and one that made a new file meanwhile
-        // is not removed.
-        if (!sameFile(fd, name))
-            look = Look::Changed;
-        else if (::unlink(name.constData()) != 0)
-            look = Look::Unusable;
-    }
-    ::close(fd);
-    return look;
+    static Lock lock;
+    return lock;
 }
+
+// 0 once held, EWOULDBLOCK while another holds it, else why native locks
+// fail here.
+int nativeLock(int fd)
+{
+    if (NativeLockError != 0)
+        return NativeLockError;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+Holder namedIn(int fd)
+{
+    char buf[1024];
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    if (n <= 0)
+        return {};
+    const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > 0x7fffffff)
+        return {};
+    return {pid, QString::fromUtf8(lines.value(2))};
+}
+
+bool namesAnotherHost(const Holder& h)
+{
+    return !h.host.isEmpty() && h.host != QSysInfo::machineHostName();
+}
+
+// The lock file's own, not following a link, nor waiting on a pipe of its
+// name; read-only when it is not ours to write (then it can only be looked
+// at, or removed).
+int openLockFile(const QByteArray& path)
+{
+    constexpr int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0666);
+    if (fd >= 0 || errno != EACCES)
+        return fd;
+    return ::open(path.constData(), O_RDONLY | flags);
+}
+
+bool writable(int fd)
+{
+    return (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR;
+}
+
+bool writeOwnName(int fd)
+{
+    const QByteArray name = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n';
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, name.constData(), size_t(name.size()), 0) == name.size();
+}
+
+void pause()
+{
+    if (BetweenLooks)
+        BetweenLooks();
+    else
+        QThread::msleep(100);
+}
+
+// A file replaced again and again: more looks would not settle it.
+constexpr int MaxLooks = 10;
 
 } // namespace
 
-Result take(const QString& folder)
+Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
 {
     release();
-    const QString path = folder + QString::fromLatin1(FileName);
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        auto lock = std::make_unique<QLockFile>(path);
-        // Stale only when its process is gone: an editor left open for days
-        // still holds its folder.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
-            held() = std::move(lock);
-            return Result::Held;
-        }
-        if (lock->error() != QLockFile::LockFailedError)
+    const QByteArray path = QFile::encodeName(folder + QString::fromLatin1(FileName));
+    Holder named;
+    bool busyBefore = false;
+    for (int look = 0; look < MaxLooks; ++look) {
+        const int fd = openLockFile(path);
+        if (fd < 0)
+            return Result::NoLock; // a folder of that name, a link, a read-only folder
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
             return Result::NoLock;
-        switch (takeOverDead(path)) {
-        case Look::Holder:
-            return Result::OtherRunning;
-        case Look::Unusable:
-            // A folder of that name, a file not ours to read: as in a
-            // read-only folder, the editor runs without a lock.
-            return Result::NoLock;
-        case Look::Dead:
-        case Look::Changed:
-            break;
         }
+        const int locked = nativeLock(fd);
+        named = namedIn(fd);
+        if (locked == EWOULDBLOCK) {
+            ::close(fd);
+            if (busyBefore)
+                break;
+            busyBefore = true;
+            pause();
+            continue;
+        }
+        if (locked == 0 && AfterNativeLock)
+            AfterNativeLock();
+        if (!sameFile(fd, path)) {
+            // Removed by its quitting holder, or replaced by another editor:
+            // only the file the path names now counts.
+            ::close(fd);
+            continue;
+        }
+        // Held natively from here on, unless native locks fail here.
+        const bool unsure = named.pid > 0 && (locked != 0 || namesAnotherHost(named));
+        if (unsure && !(takeOver && takeOver(named))) {
+            ::close(fd);
+            if (holder)
+                *holder = named;
+            return Result::LeftAlone;
+        }
+        if (!writable(fd)) {
+            // A dead lock not ours to write: a new one replaces it.
+            const bool removed = ::unlink(path.constData()) == 0;
+            ::close(fd);
+            if (removed)
+                continue;
+            return Result::NoLock;
+        }
+        if (!writeOwnName(fd)) {
+            ::unlink(path.constData());
+            ::close(fd);
+            return Result::NoLock; // a full disk
+        }
+        held().hold(fd, path);
+        return Result::Held;
     }
+    if (holder)
+        *holder = named;
     return Result::OtherRunning;
 }
 

@@ -2,10 +2,15 @@
 
 // One editor per preferences folder. Two editors on one folder would each
 // write their bank, library and lists at quit, and the later quit would undo
-// the earlier one's work without a word. The lock file names the holder's
-// process, and a live holder also keeps a native lock on it; a lock no
-// running editor holds (left by a crash, or cut short by a power cut while an
-// editor started) is taken over.
+// the earlier one's work without a word.
+//
+// The lock file names its holder ("pid\nprogram\nhost\n", as Qt's QLockFile
+// wrote it), and the holder keeps a native lock (flock) on it while it runs.
+// On this host the native lock alone says whether an editor holds the
+// folder: the number in the file may be reused, our own (a PID namespace
+// after a crash) or another folder's editor (a copied folder). Where the
+// native lock cannot tell (a lock written on another host, a file system
+// without native locks) the caller decides.
 
 #include <QString>
 
@@ -17,17 +22,35 @@ enum class Result {
     Held,         // this run holds the folder
     OtherRunning, // a live editor holds it: this run must not open
     NoLock,       // no lock could be made (a read-only folder): run without one
+    LeftAlone,    // one this host cannot check was not taken over: this run must not open
+};
+
+// What a lock file says of the editor that holds it.
+struct Holder {
+    qint64 pid = 0; // 0: it names none
+    QString host;   // empty: it names none
 };
 
 inline constexpr const char* FileName = "vx3se.lock";
 
+// Asked, with the lock natively held, whether to take over a lock that names
+// a holder this host cannot check: true takes it over.
+using TakeOver = std::function<bool(const Holder&)>;
+
 // Takes the lock of the folder (ending in a separator). Held until release()
-// or the end of the process.
-Result take(const QString& folder);
+// or the end of the process. Unless Held or NoLock, holder gets what the lock
+// names.
+Result take(const QString& folder, const TakeOver& takeOver = {}, Holder* holder = nullptr);
 void release();
 
-// The pause between two looks at a lock that seems dead: an editor that has
-// just made its lock file names itself and locks it within this time.
+// The pause before a second look at a lock held by another process: a
+// holder that is just quitting has let go by then.
 inline std::function<void()> BetweenLooks;
+// Between taking the native lock and checking that the path still names
+// that file (tests).
+inline std::function<void()> AfterNativeLock;
+// The native lock fails with this error, as on a file system without native
+// locks (tests).
+inline int NativeLockError = 0;
 
 } // namespace EditorLock

@@ -17,6 +17,11 @@ std::function<bool(const QString&)>& askHandler()
     static std::function<bool(const QString&)> h;
     return h;
 }
+std::function<bool(const ActionQuestion&)>& actionQuestionHandler()
+{
+    static std::function<bool(const ActionQuestion&)> h;
+    return h;
+}
 std::function<QString(const FileRequest&)>& fileChooser()
 {
     static std::function<QString(const FileRequest&)> h;
@@ -52,6 +57,19 @@ bool Ask(const QString& text)
     if (auto& h = askHandler())
         return h(text);
     qWarning("%s (no one to answer: no)", qPrintable(text));
+    return false;
+}
+
+void setActionQuestionHandler(std::function<bool(const ActionQuestion&)> handler)
+{
+    actionQuestionHandler() = std::move(handler);
+}
+
+bool AskAction(const ActionQuestion& question)
+{
+    if (auto& h = actionQuestionHandler())
+        return h(question);
+    qWarning("%s (no one to answer: %s)", qPrintable(question.text), qPrintable(question.safe));
     return false;
 }
 

@@ -19,6 +19,17 @@ void MsgBox(const QString& text);
 void setAskHandler(std::function<bool(const QString&)> handler);
 bool Ask(const QString& text);
 
+// A question whose two buttons say what they do (e.g. "Start Anyway" and
+// "Quit"): true for the first. The second, the safe one, is the default and
+// the answer when the question is closed or nobody can answer.
+struct ActionQuestion {
+    QString text;
+    QString action;
+    QString safe;
+};
+void setActionQuestionHandler(std::function<bool(const ActionQuestion&)> handler);
+bool AskAction(const ActionQuestion& question);
+
 // What a file dialog is asked for.
 struct FileRequest {
     bool save = false;

@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,29 +67,67 @@ protected:
     }
     QProcess* startEditor() { return startEditor(environment()); }
 
+    // The process the lock file names now (0 for none).
+    qint64 namedInLock() const
+    {
+        QFile f(file(EditorLock::FileName));
+        bool ok = false;
+        const qint64 pid = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong(&ok) : 0;
+        return ok && pid > 0 ? pid : 0;
+    }
     // The process named in the lock file, once there is one (0 when none
     // came): the editor holds the folder from before it reads anything there
     // and catches its signals from before that.
     qint64 lockHolder() const
     {
         for (int t = 0; t < WaitMs / 20; ++t) {
-            QFile f(file(EditorLock::FileName));
-            bool ok = false;
-            const qint64 pid = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong(&ok) : 0;
-            if (ok && pid > 0)
+            if (const qint64 pid = namedInLock())
                 return pid;
             QThread::msleep(20);
         }
         return 0;
     }
+    // p holds the lock: it names itself there and keeps its native lock.
     bool lockHeldBy(QProcess* p) const
     {
         for (int t = 0; t < WaitMs / 20; ++t) {
-            if (lockHolder() == p->processId())
+            if (namedInLock() == p->processId() && nativeHolder() == p->processId())
                 return true;
             QThread::msleep(20);
         }
         return false;
+    }
+
+    // The process that holds the lock file's native lock (0 for none), as
+    // the kernel lists it: looking does not take the lock.
+    qint64 nativeHolder() const
+    {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(file(EditorLock::FileName)).constData(), &st) != 0)
+            return 0;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return 0;
+        // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"
+        const QByteArray inode = ":" + QByteArray::number(qulonglong(st.st_ino));
+        for (const QByteArray& line : locks.readAll().split('\n')) {
+            const QList<QByteArray> f = line.simplified().split(' ');
+            if (f.size() >= 6 && f[1] == "FLOCK" && f[5].endsWith(inode))
+                return f[4].toLongLong();
+        }
+        return 0;
+    }
+    bool nativelyHeld() const { return nativeHolder() != 0; }
+    QByteArray lockContents() const
+    {
+        QFile f(file(EditorLock::FileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeLock(const QByteArray& contents) const
+    {
+        QFile f(file(EditorLock::FileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(contents), contents.size());
     }
 
     // A signal to the editor while it runs (never to process 0: that would be

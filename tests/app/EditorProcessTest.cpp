@@ -5,6 +5,9 @@
 
 #include "EditorProcessFixture.h"
 
+#include <QCoreApplication>
+#include <QSysInfo>
+
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -92,6 +95,10 @@ TEST_F(EditorProcess, ASecondEditorOnTheFolderSaysSoAndOpensNothing)
     QProcess* second = startEditor();
     QByteArray said;
     EXPECT_TRUE(says(second, "is already running", said)) << said.toStdString();
+    // Where a user finds the holder, should its window not show.
+    const QByteArray lockPath = QFile::encodeName(QDir::toNativeSeparators(file(EditorLock::FileName)));
+    EXPECT_TRUE(says(second, lockPath + "\nis held by process " + QByteArray::number(first->processId()) + ".", said))
+        << said.toStdString();
 
     // Ended while its message waits: it leaves no file of its own behind.
     send(second, SIGTERM);
@@ -107,93 +114,139 @@ TEST_F(EditorProcess, ASecondEditorOnTheFolderSaysSoAndOpensNothing)
 }
 
 // A lock file that no running editor holds never shuts the user out: one
-// left by a crash, or one a power cut left empty or half written while an
-// editor started.
+// left by a crash, one a power cut left empty or half written while an
+// editor started, one naming the new editor itself (a PID namespace gives it
+// the same number every start), and one copied with its folder from a
+// running editor.
 TEST_F(EditorProcess, ALockNoEditorHoldsIsTakenOver)
 {
+    enum class Kind { Crashed, Written, NamesTheNewEditor, CopiedFromARunningEditor };
     const struct {
         const char* what;
-        QByteArray contents; // written as the lock; empty for a crashed editor's own
+        Kind kind;
+        QByteArray contents; // for a Written lock
     } locks[] = {
-        {"left by kill -9", {}},
-        {"of 0 bytes", QByteArray("", 0)},
-        {"of garbage", QByteArray("\x00\xff garbage\n\x01\x02", 14)},
-        {"naming no process", "0\n\n\n"},
+        {"left by kill -9", Kind::Crashed, {}},
+        {"of 0 bytes", Kind::Written, QByteArray("", 0)},
+        {"of garbage", Kind::Written, QByteArray("\x00\xff garbage\n\x01\x02", 14)},
+        {"naming no process", Kind::Written, "0\n\n\n"},
+        {"naming the new editor itself", Kind::NamesTheNewEditor, {}},
+        {"copied from a running editor's folder", Kind::CopiedFromARunningEditor, {}},
     };
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray lockPath = QFile::encodeName(file(EditorLock::FileName));
+    QProcess* original = nullptr; // the editor whose folder is copied
     for (const auto& l : locks)
         for (const bool byTheEditor : {false, true}) {
             SCOPED_TRACE(testing::Message() << l.what << (byTheEditor ? ", a new editor" : ", the lock alone"));
             removeAllFiles();
-            if (QByteArray(l.what).startsWith("left by")) {
+            std::function<void()> inTheChild;
+            switch (l.kind) {
+            case Kind::Crashed: {
                 QProcess* crashed = startEditor();
                 ASSERT_TRUE(lockHeldBy(crashed));
                 crashed->kill();
                 ASSERT_TRUE(crashed->waitForFinished(WaitMs));
-            } else {
-                QFile f(file(EditorLock::FileName));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(l.contents);
+                break;
+            }
+            case Kind::Written:
+                writeLock(l.contents);
+                break;
+            case Kind::NamesTheNewEditor:
+                if (!byTheEditor) {
+                    writeLock(QByteArray::number(::getpid()) + "\nvexoratarq-editor\n" + host + "\n");
+                    break;
+                }
+                writeLock({});
+                // Written by the new editor's own process, with its number,
+                // before the editor runs.
+                inTheChild = [&lockPath, &host] {
+                    char buf[300];
+                    int n = 0;
+                    for (pid_t p = ::getpid(); p > 0; p /= 10)
+                        buf[n++] = char('0' + p % 10);
+                    for (int a = 0, b = n - 1; a < b; ++a, --b)
+                        std::swap(buf[a], buf[b]);
+                    buf[n++] = '\n';
+                    buf[n++] = '\n';
+                    for (int k = 0; k < host.size() && n < 298; ++k)
+                        buf[n++] = host[k];
+                    buf[n++] = '\n';
+                    const int fd = ::open(lockPath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                    if (fd >= 0) {
+                        [[maybe_unused]] const auto w = ::write(fd, buf, size_t(n));
+                        ::close(fd);
+                    }
+                };
+                break;
+            case Kind::CopiedFromARunningEditor: {
+                if (!original) {
+                    QProcessEnvironment env = environment();
+                    env.insert("VX_PREF_DIR", scratch.path());
+                    original = startEditor(env);
+                }
+                const QString source = scratch.filePath(QString::fromLatin1(EditorLock::FileName));
+                qint64 named = 0;
+                for (int t = 0; t < WaitMs / 20 && named != original->processId(); ++t) {
+                    QFile f(source);
+                    named = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
+                    QThread::msleep(20);
+                }
+                ASSERT_EQ(named, original->processId());
+                ASSERT_TRUE(QFile::copy(source, file(EditorLock::FileName)));
+                break;
+            }
             }
             ASSERT_TRUE(QFileInfo::exists(file(EditorLock::FileName)));
 
             if (!byTheEditor) {
                 EXPECT_EQ(EditorLock::take(folder()), EditorLock::Result::Held);
+                EXPECT_EQ(namedInLock(), QCoreApplication::applicationPid());
+                EXPECT_TRUE(nativelyHeld());
                 EditorLock::release();
                 continue;
             }
-            QProcess* next = startEditor();
-            ASSERT_TRUE(lockHeldBy(next));
+            QProcess* next = startEditor(environment(), inTheChild);
+            ASSERT_TRUE(lockHeldBy(next)) << next->readAll().toStdString();
             send(next, SIGTERM);
             EXPECT_TRUE(endsNormally(next));
             expectSaved();
         }
-}
-
-// An editor that has just made its lock file may not have locked it or
-// written its name yet: what it does in that moment decides.
-TEST_F(EditorProcess, ALockBeingMadeIsNotTakenOver)
-{
-    const QByteArray mine = QByteArray::number(::getpid()) + "\nvexoratarq-editor\n\n";
-    const struct {
-        const char* what;
-        bool locks;          // takes its native lock meanwhile
-        QByteArray names;    // and writes this
-        EditorLock::Result result;
-    } cases[] = {
-        {"locks and names itself", true, mine, EditorLock::Result::OtherRunning},
-        {"names itself, its native lock refused", false, mine, EditorLock::Result::OtherRunning},
-        {"does nothing: a dead lock", false, "", EditorLock::Result::Held},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        removeAllFiles();
-        const QByteArray path = QFile::encodeName(file(EditorLock::FileName));
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        ASSERT_GE(fd, 0);
-        EditorLock::BetweenLooks = [&] {
-            if (c.locks) {
-                ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-            }
-            ASSERT_EQ(::write(fd, c.names.constData(), size_t(c.names.size())), c.names.size());
-        };
-        EXPECT_EQ(EditorLock::take(folder()), c.result);
-        EditorLock::release();
-        EditorLock::BetweenLooks = nullptr;
-        ::close(fd);
-    }
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->state(), QProcess::Running) << "the copied folder's editor runs on";
+    send(original, SIGTERM);
+    EXPECT_TRUE(endsNormally(original));
 }
 
 // Where no lock can be made, the editor runs without one, as in a read-only
 // folder.
 TEST_F(EditorProcess, ALockThatCannotBeTakenOverLeavesTheEditorRunningWithoutOne)
 {
-    ASSERT_TRUE(QDir(prefs.path()).mkpath(QString::fromLatin1(EditorLock::FileName)));
-    EXPECT_EQ(EditorLock::take(folder()), EditorLock::Result::NoLock);
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a folder of its name", [&] { return QDir(prefs.path()).mkpath(QString::fromLatin1(EditorLock::FileName)); }},
+        {"a link to a file elsewhere",
+         [&] {
+             QFile target(scratch.filePath("target"));
+             return target.open(QIODevice::WriteOnly) && target.link(file(EditorLock::FileName));
+         }},
+        {"a link to nothing", [&] { return QFile::link(scratch.filePath("none"), file(EditorLock::FileName)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        removeAllFiles();
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(EditorLock::take(folder()), EditorLock::Result::NoLock);
 
-    QProcess* editor = startEditor();
-    ASSERT_TRUE(catchesSignals(editor));
-    send(editor, SIGTERM);
-    EXPECT_TRUE(endsNormally(editor));
-    EXPECT_FALSE(editor->readAll().contains("already running"));
-    EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000);
+        QProcess* editor = startEditor();
+        ASSERT_TRUE(catchesSignals(editor));
+        send(editor, SIGTERM);
+        EXPECT_TRUE(endsNormally(editor));
+        EXPECT_FALSE(editor->readAll().contains("already running"));
+        EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000);
+        EXPECT_FALSE(QFileInfo::exists(scratch.filePath("none"))) << "nothing made through a link";
+        EXPECT_EQ(QFileInfo(scratch.filePath("target")).size(), 0);
+    }
 }

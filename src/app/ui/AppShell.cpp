@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "app/AppHooks.h"
-#include "app/EditorLock.h"
 #include "app/QuitSignals.h"
 #include "app/Shell.h"
+#include "app/StartupLock.h"
 #include "app/FileTypes.h"
 #include "app/ui/Pictures.h"
 #include "app/ui/PromptDialogs.h"
@@ -34,7 +34,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QThread>
 #include <QEvent>
 #include <QPointer>
@@ -217,13 +216,8 @@ bool start()
     PromptDialogs::install();
     // Before anything reads or writes the preferences folder.
     App::GetSystemFolders();
-    if (EditorLock::take(App::Pref_Path) == EditorLock::Result::OtherRunning) {
-        // Said where a terminal user looks too.
-        const QString text = alreadyRunningMessage(App::Pref_Path);
-        qWarning("%s", qPrintable(text));
-        Shell::MsgBox(text);
+    if (!StartupLock::claim(App::Pref_Path))
         return false;
-    }
     // A quit from here on (a signal while a start-up message waits) waits
     // for the program's own loop.
     g_mainLoopRunning = false;
@@ -242,15 +236,6 @@ bool start()
     // Posted last: only the program's own loop can run it.
     QTimer::singleShot(0, qApp, [] { g_mainLoopRunning = true; });
     return true;
-}
-
-QString alreadyRunningMessage(const QString& folder)
-{
-    return QStringLiteral("%1 is already running with the preferences folder\n%2\n\n"
-                          "Switch to that window, or quit it before starting the editor again.")
-        .arg(QCoreApplication::applicationName().isEmpty() ? QStringLiteral("The editor")
-                                                           : QCoreApplication::applicationName(),
-             QDir::toNativeSeparators(QDir::cleanPath(folder)));
 }
 
 } // namespace AppShell

@@ -16,10 +16,10 @@ void registerHooks();
 
 // Declares the file types, runs the start-up, opens the main window and
 // arranges that quitting (or closing the main window) runs the shut-down.
-// False when another editor already runs on the same preferences folder:
-// the user has been told, and nothing was opened or written.
+// False when another editor already runs on the same preferences folder,
+// or the user chose not to take over a lock this host cannot check: nothing
+// was opened or written.
 bool start();
-QString alreadyRunningMessage(const QString& folder);
 
 // The quit of a running program: on the event loop's next turn (once any
 // dialog has given way) the shut-down runs, then the loop is left.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ShellDialogs {
 
@@ -30,6 +31,18 @@ QString chooseFile(const Shell::FileRequest& r)
         return {};
     return dlg.selectedFiles().constFirst();
 }
+bool askAction(const Shell::ActionQuestion& q)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), q.text, QMessageBox::NoButton, parentWindow());
+    // A folder's name is shown as it is, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* action = box.addButton(q.action, QMessageBox::AcceptRole);
+    QPushButton* safe = box.addButton(q.safe, QMessageBox::RejectRole);
+    box.setDefaultButton(safe);
+    box.setEscapeButton(safe);
+    box.exec();
+    return box.clickedButton() == action;
+}
 } // namespace
 
 void install()
@@ -44,6 +57,7 @@ void install()
     Shell::setAskHandler([](const QString& text) {
         return QMessageBox::question(parentWindow(), QString(), text) == QMessageBox::Yes;
     });
+    Shell::setActionQuestionHandler(askAction);
     Shell::setFileChooser(chooseFile);
 }
 

@@ -1,0 +1,89 @@
+#include "app/StartupLock.h"
+
+#include "app/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSysInfo>
+
+namespace StartupLock {
+
+namespace {
+
+QString programName()
+{
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("The editor") : name;
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString lockFile(const QString& folder)
+{
+    return shown(folder + QString::fromLatin1(EditorLock::FileName));
+}
+
+bool onThisHost(const EditorLock::Holder& h)
+{
+    return h.host.isEmpty() || h.host == QSysInfo::machineHostName();
+}
+
+} // namespace
+
+bool claim(const QString& folder)
+{
+    EditorLock::Holder holder;
+    const auto askTakeOver = [&folder](const EditorLock::Holder& h) {
+        const QString text = takeOverQuestion(folder, h);
+        qWarning("%s", qPrintable(text));
+        return Shell::AskAction({text, QStringLiteral("Start Anyway"), QStringLiteral("Quit")});
+    };
+    switch (EditorLock::take(folder, askTakeOver, &holder)) {
+    case EditorLock::Result::Held:
+    case EditorLock::Result::NoLock:
+        return true;
+    case EditorLock::Result::LeftAlone:
+        return false;
+    case EditorLock::Result::OtherRunning:
+        break;
+    }
+    const QString text = alreadyRunningMessage(folder, holder);
+    qWarning("%s", qPrintable(text));
+    Shell::MsgBox(text);
+    return false;
+}
+
+QString alreadyRunningMessage(const QString& folder, const EditorLock::Holder& holder)
+{
+    QString heldBy = QStringLiteral("a running program");
+    if (holder.pid > 0) {
+        heldBy = QStringLiteral("process %1").arg(holder.pid);
+        if (!onThisHost(holder))
+            heldBy += QStringLiteral(" on the computer \"%1\"").arg(holder.host);
+    }
+    return QStringLiteral("%1 is already running with the preferences folder\n%2\n\n"
+                          "Switch to that window, or quit it before starting the editor again.\n\n"
+                          "Its lock file\n%3\nis held by %4.")
+        .arg(programName(), shown(folder), lockFile(folder), heldBy);
+}
+
+QString takeOverQuestion(const QString& folder, const EditorLock::Holder& holder)
+{
+    const bool here = onThisHost(holder);
+    const QString where =
+        here ? QStringLiteral("this computer") : QStringLiteral("the computer \"%1\"").arg(holder.host);
+    const QString why = here
+        ? QStringLiteral("The folder's file system cannot tell whether that process still holds it.")
+        : QStringLiteral("This computer cannot check whether that process still runs: the folder may have "
+                         "come from that computer, or this computer's name may have changed.");
+    return QStringLiteral("The preferences folder\n%1\nis marked as in use by process %2 on %3, "
+                          "in its lock file\n%4\n\n%5\n\nIf no editor runs on this folder on %3, start anyway: "
+                          "this one takes the folder over. Otherwise quit: two editors on one folder undo each "
+                          "other's saved work.")
+        .arg(shown(folder), QString::number(holder.pid), where, lockFile(folder), why);
+}
+
+} // namespace StartupLock
