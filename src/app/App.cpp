@@ -79,7 +79,16 @@ void LoadKnob()
 
 void Event_Close()
 {
+    // MIDI first: nothing arrives while a message of the saves waits. Its
+    // close writes the ports file as well, with the same bytes.
     AppHooks::run(A____A::MacX ? AppHooks::KillMidi_OSX : AppHooks::KillMidi_PC);
+    saveAll();
+}
+
+void saveAll()
+{
+    runQuitSavers();
+    AppHooks::run(AppHooks::WriteMidiPorts);
     AppHooks::run(AppHooks::PreSave_VexoraTarq);
     ReadWriteIni("W");
 }

@@ -24,8 +24,12 @@ inline int os_type = 0;
 // Start-up: fixed values, records, pictures, settings and preferences files,
 // naming tables, user bank, key list and drum-kit map, headers, MIDI.
 void Event_Open();
-// Quit, after the windows have closed: MIDI, user bank file, settings file.
+// Quit, after the windows have closed: MIDI closes, then saveAll().
 void Event_Close();
+// Everything a quit writes, in this order: the quit savers, the MIDI ports
+// file, the user bank, the settings file. The quit, the session manager's
+// save request and the lost display all write through here.
+void saveAll();
 
 // True from the moment a quit starts. Windows that hide on close (so that
 // their content survives) close for real while it is set.
@@ -35,8 +39,8 @@ inline bool Quitting = false;
 void Quit();
 
 // Windows and stores that save at quit (library, playlist, controller map,
-// converter backups) register here. Qt's quit closes only visible windows,
-// so the shut-down runs every saver, shown or hidden, before Event_Close.
+// converter backups, an open Preferences window) register here. Qt's quit
+// closes only visible windows, so saveAll() runs every saver, shown or hidden.
 // A saver of the same name replaces the earlier one.
 void addQuitSaver(const QString& name, std::function<void()> save);
 void removeQuitSaver(const QString& name);

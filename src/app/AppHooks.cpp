@@ -6,7 +6,7 @@ void clearAll()
 {
     for (Step* s : {&LoadKnob, &LoadLedGr, &LoadLeds, &Fill_Labels_3, &PreLoadVexora, &LoadKeyList,
                     &LoadSampleMap, &PreSave_VexoraTarq, &Initialize_Midi_OSX, &Initialize_Midi_PC,
-                    &KillMidi_OSX, &KillMidi_PC, &ShowMainWindow, &QuitInLoop})
+                    &KillMidi_OSX, &KillMidi_PC, &WriteMidiPorts, &ShowMainWindow, &QuitInLoop})
         *s = nullptr;
 }
 

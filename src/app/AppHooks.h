@@ -25,6 +25,8 @@ inline Step Initialize_Midi_OSX;
 inline Step Initialize_Midi_PC;
 inline Step KillMidi_OSX;
 inline Step KillMidi_PC;
+// The MIDI ports file, written with the MIDI left as it is
+inline Step WriteMidiPorts;
 // The main editor window: visible and in front
 inline Step ShowMainWindow;
 // The quit of a running program (the widget layer's): closes the windows and

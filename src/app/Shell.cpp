@@ -52,6 +52,11 @@ void setAskHandler(std::function<bool(const QString&)> handler)
     askHandler() = std::move(handler);
 }
 
+std::function<bool(const QString&)> replaceAskHandler(std::function<bool(const QString&)> handler)
+{
+    return std::exchange(askHandler(), std::move(handler));
+}
+
 bool Ask(const QString& text)
 {
     if (auto& h = askHandler())
@@ -76,6 +81,11 @@ bool AskAction(const ActionQuestion& question)
 void setFileChooser(std::function<QString(const FileRequest&)> chooser)
 {
     fileChooser() = std::move(chooser);
+}
+
+std::function<QString(const FileRequest&)> replaceFileChooser(std::function<QString(const FileRequest&)> chooser)
+{
+    return std::exchange(fileChooser(), std::move(chooser));
 }
 
 QString ChooseFile(const FileRequest& request)

@@ -17,6 +17,7 @@ void MsgBox(const QString& text);
 
 // A yes/no question; true for yes.
 void setAskHandler(std::function<bool(const QString&)> handler);
+std::function<bool(const QString&)> replaceAskHandler(std::function<bool(const QString&)> handler);
 bool Ask(const QString& text);
 
 // A question whose two buttons say what they do (e.g. "Start Anyway" and
@@ -40,6 +41,7 @@ struct FileRequest {
 
 // The chosen file's path, or an empty text when the user cancelled.
 void setFileChooser(std::function<QString(const FileRequest&)> chooser);
+std::function<QString(const FileRequest&)> replaceFileChooser(std::function<QString(const FileRequest&)> chooser);
 QString ChooseFile(const FileRequest& request);
 
 } // namespace Shell

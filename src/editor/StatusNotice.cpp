@@ -52,10 +52,11 @@ QString nextStartPath()
     return App::Pref_Path + QString::fromLatin1(NextStartFileName);
 }
 
-// One line a notice, after any the same quit said before.
+} // namespace
+
 void keepForNextStart(const QByteArray& text)
 {
-    if (App::Pref_Path.isEmpty())
+    if (App::Pref_Path.isEmpty() || text.isEmpty())
         return;
     const QString path = nextStartPath();
     QList<QByteArray> lines = noticeLines(QRV_FileM_Module::Load_File(path));
@@ -64,9 +65,14 @@ void keepForNextStart(const QByteArray& text)
     // A control byte in a name (a line break) would make the file unreadable.
     QByteArray line = text.left(MaxLineBytes);
     std::replace_if(line.begin(), line.end(), isControl, ' ');
+    // The same failure at a save request and at the end is told once.
+    if (lines.contains(line))
+        return;
     lines << line;
     ZZZZZ::Save_File(path, lines.join('\n') + '\n');
 }
+
+namespace {
 
 void wait(const QByteArray& text)
 {

@@ -18,27 +18,35 @@
 
 namespace {
 
-// Ends when the process with that id is gone; true when it exited with 0.
-// The test process is made the reaper of orphans, so the editor of a shell
-// that ended is reaped here.
-bool waitForExit(pid_t pid, int ms, bool& exitedWithZero)
+enum class End { StillRunning, ExitZero, Otherwise, Unseen };
+
+// How the process with that id ended, waiting up to ms for it. The test
+// process is made the reaper of orphans, so the editor of a shell that ended
+// is reaped here; one its shell reaped first ended unseen.
+End waitForExit(pid_t pid, int ms)
 {
-    exitedWithZero = false;
     for (int t = 0; t < ms / 20; ++t) {
         int status = 0;
         const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) {
-            exitedWithZero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            return true;
-        }
-        // Reaped by its own parent before it was ours: its files tell.
-        if (r < 0 && errno == ECHILD && ::kill(pid, 0) != 0) {
-            exitedWithZero = true;
-            return true;
-        }
+        if (r == pid)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? End::ExitZero : End::Otherwise;
+        if (r < 0 && errno == ECHILD && ::kill(pid, 0) != 0)
+            return End::Unseen;
         QThread::msleep(20);
     }
-    return false;
+    return End::StillRunning;
+}
+
+// CPU time of a process's main thread so far, in clock ticks.
+qint64 mainThreadTicks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // After the name in parentheses: state is field 3, utime 14, stime 15.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
 std::vector<QByteArray> environmentList(const QProcessEnvironment& env)
@@ -104,7 +112,11 @@ TEST_F(EditorProcess, ClosingTheTerminalLeavesTheSavesWritten)
 
     ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     // Which signal comes first, and when, varies from one close to the next.
-    for (int round = 0; round < 5; ++round) {
+    // An editor its shell reaped leaves no exit status to see: its round
+    // still checks the files, and another round is run.
+    constexpr int Rounds = 5;
+    int seen = 0;
+    for (int round = 0; seen < Rounds && round < 3 * Rounds; ++round) {
         SCOPED_TRACE(round);
         removeAllFiles();
         int master = -1;
@@ -121,14 +133,18 @@ TEST_F(EditorProcess, ClosingTheTerminalLeavesTheSavesWritten)
 
         ::close(master);
 
-        bool zero = false;
-        EXPECT_TRUE(waitForExit(pid_t(editor), WaitMs, zero)) << "the editor ended";
-        EXPECT_TRUE(zero) << "by its own quit, not by a signal";
+        const End end = waitForExit(pid_t(editor), WaitMs);
+        EXPECT_NE(end, End::StillRunning) << "the editor ended";
+        if (end != End::Unseen) {
+            ++seen;
+            EXPECT_EQ(end, End::ExitZero) << "by its own quit, not by a signal";
+        }
         int status = 0;
         ::waitpid(shellPid, &status, 0);
         expectSaved();
     }
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_EQ(seen, Rounds) << "exits seen";
 }
 
 // An editor on an X display, its MIDI on the test's JACK server, running its
@@ -192,9 +208,87 @@ TEST_F(EditorOnDisplay, LosingTheDisplayKeepsTheSaves)
 
 // The session manager asks the editor to save at a checkpoint (as when a
 // program registers, or the user saves the session): the data is written and
-// the editor runs on. As the session ends it asks to save, then orders the
-// editor to quit: it quits as the Quit command does.
+// the editor runs on; a save of the restart state alone writes nothing. As
+// the session ends it asks to save, then orders the editor to quit: it quits
+// as the Quit command does, with nobody left to answer, so a message of its
+// saves is kept for the next start (and said on its output).
 TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
+{
+    VX_REQUIRE_JACK();
+    for (const bool bankBlocked : {false, true}) {
+        SCOPED_TRACE(bankBlocked ? "the user bank's file blocked" : "all files writable");
+        removeAllFiles();
+        if (bankBlocked) {
+            ASSERT_TRUE(QDir(prefs.path()).mkpath("vxtar3.dat/inside"));
+        }
+        const QByteArray failed = "The user bank could not be saved to ";
+        XServer x;
+        ASSERT_FALSE(x.display().isEmpty());
+        SessionManagerStub manager;
+        ASSERT_TRUE(manager.listening());
+        QProcess* editor = startOn(x.display(), manager.address());
+        QByteArray said;
+        const auto running = [&] {
+            editor->waitForReadyRead(10);
+            said += editor->readAll();
+            return said.contains("Screenshot");
+        };
+        ASSERT_TRUE(manager.serveUntil([&] { return manager.registered(); }, WaitMs)) << "the editor registered";
+        ASSERT_TRUE(manager.serveUntil(running, WaitMs)) << said.toStdString();
+
+        manager.saveYourself(false, SmInteractStyleNone, SmSaveLocal);
+        ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
+        for (const char* name : {"rezuradiv.ini", "glsvx2m.ini"})
+            EXPECT_FALSE(QFileInfo::exists(file(name))) << name << ": the restart state alone writes nothing";
+
+        manager.saveYourself(false, SmInteractStyleNone);
+        ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 2; }, WaitMs));
+        if (!bankBlocked) {
+            EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
+        }
+        EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "and the settings";
+        EXPECT_TRUE(QFileInfo::exists(file("glsvx2m.ini"))) << "and the MIDI ports";
+        EXPECT_EQ(notice().startsWith(failed), bankBlocked) << notice().toStdString();
+        EXPECT_TRUE(keepsRunning(editor)) << "a checkpoint does not end the editor";
+        EXPECT_EQ(lockHolder(), editor->processId());
+
+        for (const char* name : {"vxtar3.dat", "rezuradiv.ini", "glsvx2m.ini", StatusNotice::NextStartFileName})
+            QFile::remove(file(name));
+        manager.saveYourself(true, SmInteractStyleNone);
+        ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 3; }, WaitMs));
+        if (!bankBlocked) {
+            EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "saved before the session ends";
+        }
+
+        // What the end writes is its own.
+        for (const char* name : {"vxtar3.dat", "rezuradiv.ini", "glsvx2m.ini", StatusNotice::NextStartFileName})
+            QFile::remove(file(name));
+        manager.die();
+        EXPECT_TRUE(manager.serveUntil([&] {
+            editor->waitForFinished(10);
+            return editor->state() == QProcess::NotRunning;
+        }, WaitMs));
+        said += editor->readAll();
+        EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
+        EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "the settings were saved";
+        EXPECT_TRUE(QFileInfo::exists(file("glsvx2m.ini"))) << "and the MIDI ports";
+        EXPECT_FALSE(QFileInfo::exists(file(EditorLock::FileName))) << "the folder is free again";
+        if (bankBlocked) {
+            EXPECT_TRUE(notice().startsWith(failed)) << "kept for the next start: " << notice().toStdString() << "\n"
+                                                     << said.toStdString();
+            EXPECT_EQ(said.count(failed), 3) << "said at each save, the end's too: " << said.toStdString();
+        } else {
+            EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
+            EXPECT_EQ(notice(), "");
+        }
+    }
+}
+
+// The session manager goes away (it ended, it crashed) while the editor runs:
+// the display and the user are still there, so the editor runs on, idle,
+// and its own quit later saves as ever.
+TEST_F(EditorOnDisplay, TheSessionManagerGoingAwayLeavesTheEditorRunning)
 {
     VX_REQUIRE_JACK();
     XServer x;
@@ -211,24 +305,20 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
     ASSERT_TRUE(manager.serveUntil([&] { return manager.registered(); }, WaitMs)) << "the editor registered";
     ASSERT_TRUE(manager.serveUntil(running, WaitMs)) << said.toStdString();
 
-    manager.saveYourself(false);
-    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
-    EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "the user bank was saved";
-    EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "and the settings";
-    EXPECT_TRUE(keepsRunning(editor)) << "a checkpoint does not end the editor";
-    EXPECT_EQ(lockHolder(), editor->processId());
+    manager.drop();
+    EXPECT_TRUE(keepsRunning(editor)) << said.toStdString() << editor->readAll().toStdString();
+    // A reader woken for ever by the closed connection would keep the main
+    // thread on the processor all the time.
+    const qint64 before = mainThreadTicks(editor->processId());
+    EXPECT_TRUE(keepsRunning(editor));
+    EXPECT_TRUE(keepsRunning(editor));
+    const qint64 used = mainThreadTicks(editor->processId()) - before;
+    ASSERT_GE(before, 0);
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) * 3 / 4) << "ticks on the processor in 3 s";
 
-    QFile::remove(file("vxtar3.dat"));
-    manager.saveYourself(true);
-    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 2; }, WaitMs));
-    EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000) << "saved before the session ends";
-    manager.die();
-    EXPECT_TRUE(manager.serveUntil([&] {
-        editor->waitForFinished(10);
-        return editor->state() == QProcess::NotRunning;
-    }, WaitMs));
-    said += editor->readAll();
-    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
-    EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+    for (const char* name : {"vxtar3.dat", "rezuradiv.ini"})
+        QFile::remove(file(name));
+    send(editor, SIGTERM);
+    EXPECT_TRUE(endsNormally(editor)) << said.toStdString() << editor->readAll().toStdString();
     expectSaved();
 }

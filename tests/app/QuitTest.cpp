@@ -7,6 +7,7 @@
 #include "app/KeepOldBytes.h"
 #include "app/Shell.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/PrefWin.h"
 #include "app/ui/ShellDialogs.h"
 #include "bank/L_File_load.h"
 #include "editor/LMainView.h"
@@ -24,11 +25,14 @@
 #include "support/NullViews.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -96,6 +100,7 @@ protected:
     }
     void TearDown() override
     {
+        delete PrefWin::existing();
         delete library.data();
         delete Playlist::existing();
         PlaylistSlot::setFactory({});
@@ -153,8 +158,37 @@ protected:
         return StatusNotice::takePending();
     }
 
+    // A fresh preferences folder and quit state, between the rows of a table.
+    void startAgain()
+    {
+        TearDown();
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively() && QDir().mkpath(dir.path()));
+        SetUp();
+    }
+
     StatusLog mainWindow;
     QPointer<Lbank> library;
+};
+
+// What a Qt warning says while one of these lives (stderr, in the program).
+class Warnings {
+public:
+    Warnings() { s_said = &said; s_next = qInstallMessageHandler(take); }
+    ~Warnings()
+    {
+        qInstallMessageHandler(s_next);
+        s_said = nullptr;
+    }
+    QStringList said;
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && s_said)
+            *s_said << text;
+    }
+    static inline QStringList* s_said = nullptr;
+    static inline QtMessageHandler s_next = nullptr;
 };
 
 } // namespace
@@ -280,6 +314,9 @@ TEST_F(Quit, TheNextStartShowsOnlyTheTextAQuitWrote)
         {"a name in Latin-1", "Kept the old caf\xe9.ini as caf\xe9.ini.bak\n", "Kept the old caf\xe9.ini as caf\xe9.ini.bak"},
         {"binary bytes", QByteArray("Kept\x00\x01\x02\x1b[2J\xff\n", 11), ""},
         {"a control byte in a line", "Kept the old a\x07 as a.bak\n", ""},
+        {"a DEL in a line", "Kept the old a\x7f as a.bak\n", ""},
+        {"a line of 1024 bytes", QByteArray(1024, 'x') + "\n", QByteArray(1024, 'x')},
+        {"a line of 1025 bytes", QByteArray(1025, 'x') + "\n", ""},
         {"more than a few lines", eleven, ""},
         {"one overlong line", QByteArray(5000, 'x') + "\n", ""},
     };
@@ -295,4 +332,109 @@ TEST_F(Quit, TheNextStartShowsOnlyTheTextAQuitWrote)
     App::Quitting = true;
     StatusNotice::show("Kept the old a\nb as a\nb.bak");
     EXPECT_EQ(nextStartNotice(), "Kept the old a b as a b.bak");
+}
+
+// A notice kept for the next start always reads back: the writer keeps to
+// what the reader takes (ten lines, each of at most 1024 bytes, no control
+// byte), so a quit that says much never loses all it said; and it says a
+// thing once.
+TEST_F(Quit, WhatAQuitKeepsForTheNextStartReadsBack)
+{
+    const QByteArray longest(1024, 'x');
+    QList<QByteArray> ten;
+    for (int k = 0; k < 10; ++k)
+        ten << "Kept the old f" + QByteArray::number(k) + " as f.bak";
+    const struct {
+        const char* what;
+        QList<QByteArray> notices;
+        QByteArray shown;
+    } cases[] = {
+        {"an eleventh notice on a full file", ten + QList<QByteArray>{"One more"}, ten.join("; ")},
+        {"a DEL in a name", {"Kept the old a\x7f as a\x7f.bak"}, "Kept the old a  as a .bak"},
+        {"the same notice twice", {"Kept the old a as a.bak", "Kept the old a as a.bak"}, "Kept the old a as a.bak"},
+        {"a notice of 1024 bytes", {longest}, longest},
+        {"a notice longer than that", {longest + "yz"}, longest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path(StatusNotice::NextStartFileName));
+        App::Quitting = true;
+        for (const QByteArray& n : c.notices)
+            StatusNotice::show(n);
+        EXPECT_EQ(nextStartNotice().toStdString(), c.shown.toStdString());
+    }
+}
+
+// The session manager asks for a save while the user bank cannot be written.
+// Where the user can answer, the message shows as at a quit. Where nobody can,
+// nothing waits for an answer: the message is kept for the next start, said
+// on the status line and on stderr, and the dialogs are the user's again once
+// the save is done.
+TEST_F(Quit, ASaveRequestAsksOnlyAUserWhoCanAnswer)
+{
+    for (const bool userCanAnswer : {true, false}) {
+        SCOPED_TRACE(userCanAnswer ? "the user can answer" : "nobody can answer");
+        startAgain();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("vxtar3.dat/inside"));
+        const QString failed = QStringLiteral("The user bank could not be saved to %1.").arg(path("vxtar3.dat"));
+        QStringList boxes;
+        Shell::setMsgBoxHandler([&boxes](const QString& text) { boxes << text; });
+        Shell::setAskHandler([](const QString&) { return true; });
+        QStringList warned;
+        {
+            Warnings w;
+            AppShell::commitData(userCanAnswer);
+            warned = w.said;
+        }
+        EXPECT_FALSE(App::Quitting) << "the editor runs on";
+        EXPECT_TRUE(QFile::exists(path(App::SettingsFileName)));
+        if (userCanAnswer) {
+            EXPECT_EQ(boxes, QStringList{failed});
+            EXPECT_FALSE(QFile::exists(path(StatusNotice::NextStartFileName)));
+        } else {
+            EXPECT_EQ(boxes, QStringList{});
+            EXPECT_EQ(read(StatusNotice::NextStartFileName), failed.toLatin1() + "\n");
+            EXPECT_EQ(mainWindow.lines, QList<QByteArray>{failed.toLatin1()});
+            EXPECT_TRUE(warned.contains(failed)) << warned.join('|').toStdString();
+        }
+        Shell::MsgBox(QStringLiteral("Later"));
+        EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Later")) << "the user's boxes again";
+        EXPECT_TRUE(Shell::Ask(QStringLiteral("Sure?"))) << "and the user's answers";
+    }
+}
+
+// The Preferences window open as the session manager asks for a save, or as
+// the display goes: what the user chose there is written as by the quit, and
+// a change made after a save is still written when the window closes.
+TEST_F(Quit, EverySaveWritesTheOpenPreferencesWindow)
+{
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        bool runsOn;
+    } cases[] = {
+        {"a save request, the user there", [] { AppShell::commitData(true); }, true},
+        {"a save request, nobody to answer", [] { AppShell::commitData(false); }, true},
+        {"the display lost", [] { AppShell::shutDownWithoutUser(); }, false},
+    };
+    const auto fileLine = [this](int k) { return read(Pref_Module::PrefFileName).split('\n').value(k); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAgain();
+        Pref_Module::Pref_Control[0] = 1;
+        PrefWin* w = PrefWin::instance();
+        w->show();
+        w->Event_Activate();
+        emit w->ECcom[0]->activated(1);
+
+        c.save();
+        EXPECT_EQ(fileLine(6), "-1") << "the wheel's direction chosen in the open window";
+        if (!c.runsOn)
+            continue;
+        w->TabPanel1->setCurrentIndex(1);
+        w->CBox[3]->click();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fileLine(9), "1") << "a change after the save, written as the window closes";
+    }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -167,15 +168,29 @@ bool SessionManagerStub::serveUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
-void SessionManagerStub::saveYourself(bool shutdown)
+void SessionManagerStub::saveYourself(bool shutdown, int interactStyle, int saveType)
 {
     if (m_client)
-        SmsSaveYourself(m_client, SmSaveBoth, shutdown ? True : False, shutdown ? SmInteractStyleAny : SmInteractStyleNone,
-                        False);
+        SmsSaveYourself(m_client, saveType, shutdown ? True : False, interactStyle, False);
 }
 
 void SessionManagerStub::die()
 {
     if (m_client)
         SmsDie(m_client);
+}
+
+void SessionManagerStub::drop()
+{
+    // The sockets end first, with nothing said on them.
+    for (IceConn c : m_connections)
+        ::shutdown(IceConnectionNumber(c), SHUT_RDWR);
+    if (m_client)
+        SmsCleanUp(m_client);
+    m_client = nullptr;
+    for (IceConn c : m_connections) {
+        IceSetShutdownNegotiation(c, False);
+        IceCloseConnection(c);
+    }
+    m_connections.clear();
 }

@@ -29,10 +29,14 @@ public:
 
     bool registered() const { return m_client != nullptr; }
     // Asks the client to save: the end of the session when shutdown is set,
-    // else a checkpoint (the session goes on).
-    void saveYourself(bool shutdown);
+    // else a checkpoint (the session goes on). interactStyle says whether the
+    // user may be asked (SmInteractStyleAny) or not (SmInteractStyleNone); a
+    // save of type SmSaveLocal asks for the restart state only.
+    void saveYourself(bool shutdown, int interactStyle, int saveType = SmSaveBoth);
     int savesDone() const { return m_savesDone; }
     void die();
+    // Every connection gone at once, as when the manager crashes.
+    void drop();
 
 private:
     static Status newClient(SmsConn, SmPointer, unsigned long*, SmsCallbacks*, char**);

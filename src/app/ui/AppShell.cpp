@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppHooks.h"
+#include "app/NobodyAnswers.h"
 #include "app/QuitSignals.h"
 #include "app/Shell.h"
 #include "app/StartupLock.h"
@@ -20,7 +21,6 @@
 #include "bank/L_File_loadHooks.h"
 #include "conversion/V2V3Module.h"
 #include "conversion/ui/V2V3.h"
-#include "editor/StatusNotice.h"
 #include "midi/Midi_Module.h"
 #include "midi/Midi_OSX_Module.h"
 #include "midi/Midi_PC_Module.h"
@@ -38,6 +38,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <optional>
 
 namespace AppShell {
 
@@ -65,6 +67,7 @@ public:
 bool g_shutDownDone = false;
 bool g_shutDownFinished = false;
 bool g_withoutUser = false;
+bool g_nobodyAnswers = false;
 bool g_quitScheduled = false;
 // False until the program's own event loop runs: a dialog of the start-up
 // runs a loop of its own before that.
@@ -105,10 +108,9 @@ void shutDown()
     App::Quitting = true;
     QuitSignals::quitBegun();
     // The windows close first; then everything that saves at quit, shown or
-    // hidden; then the application's own files. The event loop still runs,
+    // hidden, and the application's own files. The event loop still runs,
     // so a message any of them raises shows and waits for the user.
     QApplication::closeAllWindows();
-    App::runQuitSavers();
     App::Event_Close();
     g_shutDownFinished = true;
 }
@@ -117,17 +119,11 @@ void commitData(bool userCanAnswer)
 {
     if (g_shutDownDone)
         return;
-    // Everything a quit writes, written now; the editor runs on. Where the
-    // user cannot be asked, a message goes to the status line instead.
-    std::function<void(const QString&)> boxes;
+    // Everything a quit writes, written now; the editor runs on.
+    std::optional<NobodyAnswers> nobody;
     if (!userCanAnswer)
-        boxes = Shell::replaceMsgBoxHandler([](const QString& text) { StatusNotice::show(text.toLatin1()); });
-    App::runQuitSavers();
-    Midi_Module::ReadWriteMidi(QStringLiteral("W"));
-    AppHooks::run(AppHooks::PreSave_VexoraTarq);
-    App::ReadWriteIni("W");
-    if (!userCanAnswer)
-        Shell::setMsgBoxHandler(boxes);
+        nobody.emplace();
+    App::saveAll();
 }
 
 void shutDownWithoutUser()
@@ -138,18 +134,19 @@ void shutDownWithoutUser()
     g_shutDownDone = true;
     App::Quitting = true;
     QuitSignals::quitBegun();
-    // Nobody is there to answer: a message is kept for the next start (and
-    // said where a terminal user looks), a question answers no, and no
-    // window is touched.
-    Shell::setMsgBoxHandler([](const QString& text) {
-        qWarning("%s", qPrintable(text));
-        StatusNotice::show(text.toLatin1());
-    });
-    Shell::setAskHandler([](const QString&) { return false; });
-    Shell::setFileChooser([](const Shell::FileRequest&) { return QString(); });
-    App::runQuitSavers();
+    // Nobody is there to answer, and no window is touched.
+    NobodyAnswers::fromNowOn();
     App::Event_Close();
     g_shutDownFinished = true;
+}
+
+void quitWithoutUser()
+{
+    if (!g_nobodyAnswers) {
+        g_nobodyAnswers = true;
+        NobodyAnswers::fromNowOn();
+    }
+    App::Quit();
 }
 
 void quitInLoop()
@@ -169,7 +166,7 @@ void installQuit()
 
 void resetQuit()
 {
-    g_shutDownDone = g_shutDownFinished = g_withoutUser = g_quitScheduled = false;
+    g_shutDownDone = g_shutDownFinished = g_withoutUser = g_nobodyAnswers = g_quitScheduled = false;
     g_mainLoopRunning = true;
     LeaveEventLoop = [] { QCoreApplication::exit(0); };
 }
@@ -203,6 +200,7 @@ void registerHooks()
     AppHooks::KillMidi_OSX = Midi_OSX_Module::KillMidi_OSX;
     AppHooks::Initialize_Midi_PC = Midi_PC_Module::Initialize_Midi_PC;
     AppHooks::KillMidi_PC = Midi_PC_Module::KillMidi_PC;
+    AppHooks::WriteMidiPorts = [] { Midi_Module::ReadWriteMidi(QStringLiteral("W")); };
     MappingWindows::install();
 }
 

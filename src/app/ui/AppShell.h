@@ -30,13 +30,16 @@ void installQuit();
 // close, once.
 void shutDown();
 // The session manager's request to save (a checkpoint, or the session about
-// to end): what a quit writes is written, and the editor runs on. A message
-// shows only when the user can answer it, else it goes to the status line.
+// to end): what a quit writes is written, and the editor runs on. Where the
+// user cannot answer, nobody is asked (NobodyAnswers) while it saves.
 void commitData(bool userCanAnswer);
 // The end of a run that cannot wait for the user (the display is gone): what
 // the shut-down has not done yet, without a window or a question; a message
 // is kept for the next start.
 void shutDownWithoutUser();
+// The quit of a session that has ended (the session manager's order): as the
+// Quit command, with nobody left to answer.
+void quitWithoutUser();
 // The quit's last step; a test ends its own loop here instead.
 inline std::function<void()> LeaveEventLoop = [] { QCoreApplication::exit(0); };
 // A new run's quit state (tests).

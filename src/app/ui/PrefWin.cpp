@@ -1,5 +1,6 @@
 #include "app/ui/PrefWin.h"
 
+#include "app/App.h"
 #include "app/Pref_Module.h"
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/QuitKey.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr int EditorTab = 0;
 constexpr int LibraryTab = 1;
+const QString SaverName = QStringLiteral("preferences");
 } // namespace
 
 PrefWin* PrefWin::instance()
@@ -86,6 +88,17 @@ PrefWin::PrefWin()
 
     // Quitting with the window open still keeps what the user chose.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { close(); });
+    // So do the saves that do not close it (the session manager's request, a
+    // lost display); its close still writes what changes after them.
+    App::addQuitSaver(SaverName, [this] {
+        if (!m_written)
+            Pref_Module::ReadWritePref("W");
+    });
+}
+
+PrefWin::~PrefWin()
+{
+    App::removeQuitSaver(SaverName);
 }
 
 void PrefWin::showTab(int tab)

@@ -12,7 +12,7 @@ class QTabWidget;
 
 // The "Preferences" window: wheel direction, knob drag mode and the library's
 // load and save options. Changes take effect at once; the file is written
-// when the window closes. One instance at a time, destroyed when it closes.
+// when the window closes, and by every quit save while it is open. One instance at a time, destroyed when it closes.
 class PrefWin : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +20,7 @@ public:
     static PrefWin* instance();
     // The open window, or nullptr.
     static PrefWin* existing();
+    ~PrefWin() override;
 
     // The controls, indexed like the preference entry each one edits.
     QTabWidget* TabPanel1 = nullptr;

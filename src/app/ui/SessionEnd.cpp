@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/ui/AppShell.h"
+#include "app/ui/SessionManagerGone.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QThread>
@@ -14,6 +16,23 @@ namespace SessionEnd {
 namespace {
 
 QtMessageHandler g_nextHandler = nullptr;
+
+// Qt turns the session manager's order to end (Die) into a Quit event to the
+// application, whose own handling leaves the event loop at once: a message
+// of the quit's saves could not show any more, and the session has ended. It
+// is the only sender of that event here (the program's own quits leave the
+// loop themselves): the quit runs as the Quit command's, with nobody asked.
+class EndOfSession : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != qApp || event->type() != QEvent::Quit)
+            return false;
+        AppShell::quitWithoutUser();
+        return true;
+    }
+};
 
 void saveBeforeTheEnd()
 {
@@ -39,14 +58,16 @@ void watchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 void install()
 {
     // Sent at a checkpoint as well as before the session ends: the data is
-    // written and the editor runs on. The end itself comes as the manager's
-    // order to quit (Qt's Quit event), which runs the quit.
+    // written and the editor runs on. A save of type Local (the restart state
+    // only) never gets here: Qt asks for the session state alone then.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager& manager) {
         const bool userCanAnswer = manager.allowsInteraction();
         AppShell::commitData(userCanAnswer);
         if (userCanAnswer)
             manager.release();
     });
+    qApp->installEventFilter(new EndOfSession(qApp));
+    SessionManagerGone::install();
     // Not from an atexit() handler: by then the statics made after its
     // registration (Qt's own, the savers' tables) are already destroyed.
     g_nextHandler = qInstallMessageHandler(watchMessages);
