@@ -58,6 +58,9 @@ void EveryWindowFixture::TearDown()
     CNtMapModule::DrumNoteMap.fill(0);
     Midi_Module::MIDIPORT_IN_COUNT = Midi_Module::MIDIPORT_OUT_COUNT = 0;
     theClock = nullptr;
+    // The hooks gave every main window made from now on the main bar: a later
+    // test's own main window is a bare one.
+    LMain::setMenuBarBuilder({});
     EditorFixture::TearDown();
 }
 

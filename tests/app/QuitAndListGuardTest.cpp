@@ -2,9 +2,16 @@
 #include "app/ui/SendingListGuard.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,60 @@ public:
 
 private:
     std::function<void()> m_act;
+};
+
+bool activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != window && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return QApplication::activeWindow() == window;
+}
+
+void press(QWidget* to, QKeyCombination keys, const QString& text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, keys.key(), keys.keyboardModifiers(), text);
+    QApplication::sendEvent(to, &down);
+    QKeyEvent up(QEvent::KeyRelease, keys.key(), keys.keyboardModifiers(), text);
+    QApplication::sendEvent(to, &up);
+}
+
+// A guarded list between two buttons, with three editable rows of three
+// columns; row 1 selected, and every later selection change counted.
+struct ListBetweenButtons {
+    explicit ListBetweenButtons(QAbstractItemView* v) : view(v)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        before = new QPushButton("Before", &window);
+        layout->addWidget(before);
+        view->setParent(&window);
+        layout->addWidget(view);
+        after = new QPushButton("After", &window);
+        layout->addWidget(after);
+    }
+    void select(int row)
+    {
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setCurrentIndex(view->model()->index(row, 0));
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, &window,
+                         [this] { ++changes; });
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, &window,
+                         [this] { ++changes; });
+    }
+    int selectedRow() const
+    {
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        return rows.size() == 1 ? rows.first().row() : -1;
+    }
+
+    QWidget window;
+    QAbstractItemView* view;
+    QPushButton* before = nullptr;
+    QPushButton* after = nullptr;
+    int changes = 0;
 };
 
 } // namespace
@@ -132,4 +193,101 @@ TEST(SendingListGuard, StandsAsideWhileTheListIsDestroyed)
     EXPECT_GT(sentWhileDestroyed, 0);
     EXPECT_EQ(contextCalls, 1);
     EXPECT_EQ(letters, "7");
+}
+
+// A table walks its cells on Tab, selecting each: in a list that sends on
+// selection every step would switch the unit. Tab and Shift+Tab leave the
+// list instead, with the selection as it was; so does Tab in a cell being
+// edited, whose delegate would go on to edit (and select) the next cell.
+TEST(SendingListGuard, TabAndShiftTabLeaveTheListAndKeepItsSelection)
+{
+    struct Case {
+        const char* what;
+        std::function<QAbstractItemView*()> make;
+        bool editing;
+    };
+    const auto table = [] {
+        auto* t = new QTableWidget(3, 3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                t->setItem(r, c, new QTableWidgetItem(QString("%1.%2").arg(r).arg(c)));
+        return static_cast<QAbstractItemView*>(t);
+    };
+    const auto tree = [] {
+        auto* t = new QTreeWidget;
+        t->setColumnCount(3);
+        for (int r = 0; r < 3; ++r) {
+            auto* item = new QTreeWidgetItem(t, {QString::number(r), QString("Name %1").arg(r), QString()});
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+        }
+        // A tree told to walk its cells, as a table does by default.
+        t->setTabKeyNavigation(true);
+        return static_cast<QAbstractItemView*>(t);
+    };
+    const Case cases[] = {
+        {"table", table, false},
+        {"tree", tree, false},
+        {"tree, a name being edited", tree, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (back ? ", Shift+Tab" : ", Tab"));
+            ListBetweenButtons w(c.make());
+            SendingListGuard::install(w.view, nullptr, nullptr);
+            w.select(1);
+            ASSERT_TRUE(activate(&w.window));
+            w.view->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(w.view->hasFocus());
+            QLineEdit* editor = nullptr;
+            if (c.editing) {
+                auto* t = static_cast<QTreeWidget*>(w.view);
+                t->editItem(t->topLevelItem(1), 1);
+                editor = w.view->findChild<QLineEdit*>();
+                ASSERT_NE(editor, nullptr);
+                ASSERT_TRUE(editor->hasFocus());
+                editor->setText("Typed");
+            }
+            press(editor ? static_cast<QWidget*>(editor) : w.view, back ? Qt::SHIFT | Qt::Key_Backtab : Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE((back ? w.before : w.after)->hasFocus())
+                << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                              : "nothing");
+            EXPECT_EQ(w.selectedRow(), 1);
+            EXPECT_EQ(w.changes, 0) << "neither the selection nor the current cell moved";
+            if (c.editing) {
+                EXPECT_EQ(static_cast<QTreeWidget*>(w.view)->topLevelItem(1)->text(1), "Typed") << "the edit is kept";
+                EXPECT_FALSE(w.view->isPersistentEditorOpen(w.view->model()->index(1, 1)));
+            }
+        }
+    }
+}
+
+// With no letter handler a letter does nothing at all: it is no search, and
+// no window shortcut runs on it (a floating window shares its owner's bar).
+// With a handler the letter goes there, and the bar keeps its keys.
+TEST(SendingListGuard, WithoutALetterHandlerNoShortcutRunsOnALetter)
+{
+    for (const bool handler : {false, true}) {
+        SCOPED_TRACE(handler ? "letter handler" : "no letter handler");
+        ListBetweenButtons w(new QListWidget);
+        auto* list = static_cast<QListWidget*>(w.view);
+        for (const char* name : {"Arena", "Rumble", "Tape"})
+            list->addItem(name);
+        int runs = 0;
+        auto* shiftR = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_R), &w.window);
+        QObject::connect(shiftR, &QShortcut::activated, [&runs] { ++runs; });
+        QByteArray letters;
+        SendingListGuard::install(w.view, nullptr,
+                                  handler ? SendingListGuard::LetterHandler([&](const QByteArray& t) { letters += t; })
+                                          : nullptr);
+        ASSERT_TRUE(activate(&w.window));
+        w.view->setFocus();
+        // A key press sent, as one typed, is offered to the shortcuts first.
+        press(w.view, Qt::SHIFT | Qt::Key_R, "R");
+        press(w.view, Qt::SHIFT | Qt::Key_T, "T");
+        press(w.view, Qt::Key_A, "a");
+        EXPECT_EQ(runs, handler ? 1 : 0);
+        EXPECT_EQ(letters, handler ? "Ta" : "");
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << "no search";
+    }
 }

@@ -6,9 +6,11 @@
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
 
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -228,6 +230,44 @@ TEST_F(PlaylistWindow, RenameEditsTheNameInPlace)
     edit->setText(QStringLiteral("Fuzz \u20ac"));
     emit edit->textEdited(edit->text());
     EXPECT_EQ(w->PlayCol().N[1], "Fuzz ?");
+}
+
+// Tab in the name field finishes the name and moves on from the list, as
+// Tab in the list does: neither opens the next row's name, which would
+// select (and send) that row.
+TEST_F(PlaylistWindow, TabFinishesTheNameAndLeavesTheListAsItWas)
+{
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+        Playlist* w = withThree();
+        w->activateWindow();
+        const QDeadlineTimer deadline(5000);
+        while (QApplication::activeWindow() != w && !deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(QApplication::activeWindow(), w);
+        w->selectRow(1);
+        w->PushB_Action(7);
+        QPointer<QLineEdit> edit = w->PyGrid->findChild<QLineEdit*>();
+        ASSERT_FALSE(edit.isNull());
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText("Solo");
+        emit edit->textEdited(edit->text());
+        rec.clear();
+        const QKeyCombination tab = back ? Qt::SHIFT | Qt::Key_Backtab : QKeyCombination(Qt::Key_Tab);
+        QKeyEvent key(QEvent::KeyPress, tab.key(), tab.keyboardModifiers());
+        QApplication::sendEvent(edit, &key);
+        QApplication::processEvents();
+        EXPECT_EQ(w->selectedRow(), 1);
+        EXPECT_TRUE(rec.sent.empty());
+        EXPECT_EQ(w->PlayCol().N[1], "Solo");
+        EXPECT_EQ(rowName(w, 1), "Solo");
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && focus != w->PyGrid && !w->PyGrid->isAncestorOf(focus));
+        EXPECT_FALSE(w->PyGrid->isPersistentEditorOpen(w->PyGrid->model()->index(1, 1)));
+        EXPECT_TRUE(!edit || !edit->isVisible()) << "the name field is closed";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(PlaylistWindow, NewAndLoadAskBeforeDroppingChanges)

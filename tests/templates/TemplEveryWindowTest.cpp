@@ -18,6 +18,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct Win {
@@ -25,13 +28,15 @@ struct Win {
     const char* title;
     LineLook grid;      // of the template list, both ways
     bool barWhenNeeded; // the list's scroll bar shows only while rows overflow
+    std::vector<const char*> tabAfterClose; // the window's own controls Tab reaches
 };
 
-const Win windows[] = {{2, "Amp Templates", LineLook::Solid, false},
-                       {3, "Delay Templates", LineLook::Solid, false},
-                       {0, "Effect Templates", LineLook::Dotted, true},
-                       {9, "Step Templates and Functions", LineLook::Dotted, true},
-                       {1, "Drum Beat Templates", LineLook::Dotted, true}};
+const Win windows[] = {{2, "Amp Templates", LineLook::Solid, false, {}},
+                       {3, "Delay Templates", LineLook::Solid, false, {}},
+                       {0, "Effect Templates", LineLook::Dotted, true, {}},
+                       {9, "Step Templates and Functions", LineLook::Dotted, true,
+                        {"AutoL", "qSv(0)", "qSv(1)", "BevelButton1"}},
+                       {1, "Drum Beat Templates", LineLook::Dotted, true, {"AutoL"}}};
 
 class TemplEveryWindow : public TemplFxStepFixture {
 protected:
@@ -134,14 +139,69 @@ TEST_F(TemplEveryWindow, ReturnPressesTheDefaultButtonAddCurrent)
         EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return in the name field";
         EXPECT_TRUE(t->RenTxT->hasFocus());
 
-        // Tabbed onto "Close", Return presses that button, as in a dialog.
-        t->PushC->setFocus();
+        // Tabbed onto "Close", Return presses that button, as in a dialog,
+        // and that is the button drawn as the default meanwhile.
+        t->PushC->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(t->PushC->hasFocus());
+        EXPECT_TRUE(t->PushC->isDefault());
+        for (const auto& [command, button] : t->PushB)
+            EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
         ToolOwner::press(Qt::Key_Return);
         if (c.kind == 1)
             TARQ_MIDI_Module::MidiExclRec(Sysex::message(0x0D, QByteArray(51, '\x05')));
         EXPECT_EQ(A____A::TEMPPARCol[size_t(c.kind)], 1) << "Return on Close adds nothing";
         EXPECT_FALSE(t->isVisible()) << "Return on Close closes";
+        t->hide();
+        // Away from "Close", "Add Current" is the default again.
+        t->LbGrid->setFocus();
+        EXPECT_TRUE(add->isDefault());
+        EXPECT_FALSE(t->PushC->isDefault());
+    }
+}
+
+// Tab leaves the template list without selecting another template (which
+// would apply it and, in most windows, send it) and goes round every control
+// that takes the keyboard, "Auto Send", the step range and Undo included;
+// Shift+Tab goes the other way.
+TEST_F(TemplEveryWindow, TabGoesRoundTheControlsAndLeavesTheTemplateAsItWas)
+{
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.title);
+        TemplWindow* t = open(c);
+        ASSERT_NE(t, nullptr);
+        for (const char* name : {"Arena", "Kettle", "Sweep"})
+            t->addRow("001", QByteArray(name).leftJustified(50, ' '));
+        ToolOwner owner;
+        ASSERT_TRUE(owner.adopt(t));
+        t->LbGrid->selectRow(1);
+        t->LbGrid->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(t->LbGrid->hasFocus());
+        sent.clear();
+
+        std::vector<QWidget*> forward;
+        for (int i = 0; i < 20 && (forward.empty() || forward.back() != t->LbGrid); ++i) {
+            ToolOwner::press(Qt::Key_Tab);
+            forward.push_back(QApplication::focusWidget());
+        }
+        std::vector<QWidget*> expected = {t->RenTxT, t->PushB.at(6), t->PushB.at(3), t->PushB.at(4),
+                                          t->PushB.at(5), t->PushC};
+        for (const char* name : c.tabAfterClose)
+            expected.push_back(t->control(QString::fromLatin1(name)));
+        expected.push_back(t->LbGrid);
+        EXPECT_EQ(forward, expected);
+
+        std::vector<QWidget*> backward;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            ToolOwner::press(Qt::SHIFT | Qt::Key_Backtab);
+            backward.push_back(QApplication::focusWidget());
+        }
+        expected.insert(expected.begin(), t->LbGrid);
+        expected.pop_back();
+        std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(backward, expected);
+
+        EXPECT_EQ(t->selectedRow(), 1);
+        EXPECT_TRUE(sent.messages().empty());
         t->hide();
     }
 }

@@ -5,7 +5,6 @@
 #include "app/ui/NameCell.h"
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
-#include "editor/Komputer.h"
 #include "protocol/A____A.h"
 
 #include <QCloseEvent>
@@ -63,14 +62,16 @@ BankWindow::BankWindow(const Spec& spec, QWidget* parent)
     ListLeftEdge::keep(PrGrid);
 
     // A right-click must not select (that would switch the unit before the
-    // command runs); a typed letter must not search (that would select too).
+    // command runs), nor Tab. A typed letter does nothing: no search (that
+    // would select too), and the bank windows pass no key to the main
+    // window's key commands.
     SendingListGuard::install(
         PrGrid,
         [this](int row, const QPoint&) {
             popProg = row;
             Pop_Menu();
         },
-        [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });
+        nullptr);
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, &BankWindow::PrGrid_Change);
     connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [this] { PrGrid_DoubleClick(); });
 }

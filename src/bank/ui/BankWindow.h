@@ -11,7 +11,7 @@ class QTreeWidget;
 // with one list of the 200 user-bank slots ("000".."199" and the stored name),
 // made on first use and destroyed when it closes. Selecting a row selects the
 // slot on the unit; a right-click opens the slot's context menu without
-// selecting it; typed letters go to the keyboard shortcuts.
+// selecting it; a typed letter does nothing.
 class BankWindow : public QWidget {
     Q_OBJECT
 public:

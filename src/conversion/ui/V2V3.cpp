@@ -9,7 +9,6 @@
 #include "app/ui/SendingListGuard.h"
 #include "app/ui/UiFont.h"
 #include "conversion/V2V3Module.h"
-#include "editor/Komputer.h"
 #include "editor/ui/LMain.h"
 #include "app/ui/NameCell.h"
 
@@ -219,6 +218,10 @@ void V2V3::buildControls()
 
     connect(list(PrGridV2), &QTreeWidget::itemDoubleClicked, this, [this] { TestV2V3(); });
     connect(list(DrGridV3), &QTreeWidget::itemSelectionChanged, this, &V2V3::DrGridV3_Change);
+    // The window has no key handler: a typed letter does nothing in any
+    // list (no search, no key command). The converted lists send on
+    // selection, so a right-click there opens their menu and selects nothing;
+    // the generation-2 lists have no menu and select nothing on it either.
     for (List l : {PrGridV3, DrGridV3}) {
         QTreeWidget* t = list(l);
         t->viewport()->installEventFilter(this);
@@ -230,8 +233,10 @@ void V2V3::buildControls()
                 else
                     DrGridV3_CellClick(row);
             },
-            [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });
+            nullptr);
     }
+    for (List l : {PrGridV2, DrGridV2})
+        SendingListGuard::install(list(l), nullptr, nullptr);
 }
 
 void V2V3::clearList(List l)

@@ -3,6 +3,7 @@
 // earlier).
 #include "drumbeat/ui/LSeq.h"
 
+#include "app/ui/DefaultButton.h"
 #include "app/ui/DocumentWindow.h"
 #include "app/ui/ListCellDelegate.h"
 #include "app/ui/QuitKey.h"
@@ -235,7 +236,7 @@ void LSeq::createBankList()
     write->setGeometry(24, 5, 55, 18);
     write->setFont(UiFont::system(12));
     write->setFocusPolicy(Qt::NoFocus);
-    write->setDefault(true);
+    DefaultButton::install(write);
 
     add("ParL", 0, caption(m_body, QRect(277, 13, 41, 13), "BAR 1", 12, false, Qt::AlignHCenter, Black));
     add("ParL", 1, caption(m_body, QRect(606, 13, 41, 13), "BAR 2", 12, false, Qt::AlignHCenter, Black));

@@ -130,7 +130,7 @@ void SeqFlt::build()
     PushButton1 = new QPushButton(QStringLiteral("Close"), body);
     PushButton1->setGeometry(5, 150, 74, 24);
     PushButton1->setFont(sized(12));
-    PushButton1->setDefault(true);
+    DefaultButton::install(PushButton1);
     PushButton1->setVisible(A____A::MacX);
     // Letters typed in the window go to the keyboard shortcuts, not to a button.
     for (QWidget* c : {static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(PushButton1),

@@ -198,8 +198,8 @@ void Lbank::buildList()
     LbGrid->setDragDropMode(QAbstractItemView::DragDrop);
     LbGrid->setDropIndicatorShown(false);
     LbGrid->setDefaultDropAction(Qt::MoveAction);
-    LbGrid->setTabKeyNavigation(false);
-    // Selecting sends: no right-click selection, no type-ahead search.
+    // Selecting sends: no right-click selection, Tab leaves the list, no
+    // type-ahead search.
     SendingListGuard::install(
         LbGrid, [](int, const QPoint&) {}, [](const QByteArray& text) { Tarq_Functions_3::Komputer(text); });
 }

@@ -155,7 +155,7 @@ void MIDI_IO::buildControls()
     Gtt->setToolTip(QStringLiteral("Request Vexoratarq Device ID"));
     Gtt->setAutoDefault(false);
     Welcl = button(this, QStringLiteral("OK"), QRect(477, 265, 69, 22));
-    Welcl->setDefault(true);
+    DefaultButton::install(Welcl);
 
     // Outside the window's edges: the user does not see these.
     RealCheck = box(this, QStringLiteral("Enable editor's controls real time update."), QRect(616, 187, 266, 20));

@@ -135,11 +135,12 @@ void TemplWindow::buildButtons(const Frame& f)
     for (int k = 0; k < 4; ++k) {
         auto* b = new QPushButton(QString::fromLatin1(kCaptions[k]), m_body);
         b->setGeometry(f.pushB[size_t(k)]);
-        // No button is drawn as the default by taking the focus; Return
-        // presses the focused button, else "Add Current" (see keyPressEvent).
+        // Return presses the focused button, else "Add Current" (see
+        // keyPressEvent); the one Return would press is drawn as the default.
         b->setAutoDefault(false);
         const int command = kCommands[k];
-        b->setDefault(command == 6);
+        if (command == 6)
+            DefaultButton::install(b);
         connect(b, &QPushButton::clicked, this, [this, command] { PushB_Action(command); });
         PushB[command] = b;
         registerControl(b, "PushB", command);

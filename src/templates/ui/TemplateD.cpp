@@ -110,7 +110,9 @@ TemplateD::TemplateD(QWidget* parent) : TemplWindow(frame(), parent)
     AutoL = new QCheckBox("Auto Send", body());
     AutoL->setGeometry(451, 139, 113, 14);
     AutoL->setFont(UiFont::system(12));
-    AutoL->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the list and the buttons, as are the sliders and
+    // Undo; a click leaves the focus where it was.
+    AutoL->setFocusPolicy(Qt::TabFocus);
     registerControl(AutoL, "AutoL", -1);
 
     for (const Control& c : captions())
@@ -131,7 +133,7 @@ TemplateD::TemplateD(QWidget* parent) : TemplWindow(frame(), parent)
     BevelButton1->setGeometry(352, 361, 60, 17);
     BevelButton1->setFont(UiFont::system(12));
     BevelButton1->setAutoDefault(false);
-    BevelButton1->setFocusPolicy(Qt::NoFocus);
+    BevelButton1->setFocusPolicy(Qt::TabFocus);
     registerControl(BevelButton1, "BevelButton1", -1);
     connect(BevelButton1, &QPushButton::clicked, this, &TemplateD::BevelButton1_Action);
 
@@ -188,7 +190,7 @@ void TemplateD::buildRange()
         s->setSingleStep(1);
         s->setPageStep(1);
         s->setTracking(true);
-        s->setFocusPolicy(Qt::NoFocus);
+        s->setFocusPolicy(Qt::TabFocus);
         registerControl(s, "qSv", i);
         qSv[size_t(i)] = s;
         auto* l = new QLabel("-", body());

@@ -80,7 +80,9 @@ TemplateS::TemplateS(QWidget* parent) : TemplWindow(frame(), parent)
     AutoL = new QCheckBox("Auto Send", body());
     AutoL->setGeometry(443, 167, 106, 14);
     AutoL->setFont(UiFont::system(12));
-    AutoL->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, after the list and the buttons; a click leaves the
+    // focus where it was.
+    AutoL->setFocusPolicy(Qt::TabFocus);
     registerControl(AutoL, "AutoL", -1);
 
     addLabel({"StaticText1", -1, Kind::Label, 241, 4, 152, 20, "Drum Beat Templates", 12, false, Align::Left, 0});
