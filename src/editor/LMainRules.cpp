@@ -4,6 +4,8 @@
 #include "params/VariationTables.h"
 #include "protocol/A____A.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace LMainRules {
@@ -65,7 +67,8 @@ QList<QByteArray> variationItems(int type)
 {
     QList<QByteArray> items;
     for (int c = 0; c <= 22; ++c) {
-        const QByteArray name = Tarq_Functions_3::varNameX(type, c);
+        // The names are UTF-8 ("¼"); a pop-up's items are Latin-1 bytes.
+        const QByteArray name = QString::fromUtf8(Tarq_Functions_3::varNameX(type, c)).toLatin1();
         if (!name.isEmpty())
             items << numbered(c + 1, name);
     }

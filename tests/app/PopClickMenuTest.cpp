@@ -1,14 +1,23 @@
 #include "app/Port_Module.h"
 #include "app/ShellPrompts.h"
 #include "app/ui/PopMenu.h"
+#include "bank/BankMenu.h"
+#include "conversion/V2V3Actions.h"
+#include "editor/LMainRules.h"
+#include "params/NamingTables.h"
+#include "protocol/A____A.h"
+#include "support/TextFitShown.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -86,13 +95,17 @@ TEST(PopMenu, BuildsOneTaggedItemPerElementAndSeparators)
     EXPECT_EQ(PopMenu::answerOf(nullptr), -1);
 }
 
-// Drives the real pop-up with the keyboard while it runs.
-int popWithKeys(const QList<QByteArray>& items, QList<int> keys)
+// Drives the real pop-up with the keyboard while it runs. VX_SHOT_DIR=<folder>
+// with a shot name writes a picture of the open menu there.
+int popWithKeys(const QList<QByteArray>& items, QList<int> keys, const QString& shot = {})
 {
-    QTimer::singleShot(0, [keys] {
+    QTimer::singleShot(0, [keys, shot] {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup)
             return;
+        const QString dir = qEnvironmentVariable("VX_SHOT_DIR");
+        if (!dir.isEmpty() && !shot.isEmpty())
+            popup->grab().save(dir + "/" + shot + ".png");
         for (int k : keys) {
             QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
             QApplication::sendEvent(popup, &press);
@@ -107,6 +120,92 @@ TEST(PopMenu, RealMenuAnswersTheChosenItemOrMinusOne)
     EXPECT_EQ(popWithKeys({"Copy", "-", "Paste"}, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}), 2);
     EXPECT_EQ(popWithKeys({"Copy", "-", "Paste"}, {Qt::Key_Down, Qt::Key_Return}), 0);
     EXPECT_EQ(popWithKeys({"Copy", "-", "Paste"}, {Qt::Key_Escape}), -1);
+}
+
+class PopMenuTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        A____A::resetAll();
+        Tarq_Functions_3::Fill_Labels_3();
+    }
+    void TearDown() override { A____A::resetAll(); }
+
+    static void setPreset(int slot, const QByteArray& name)
+    {
+        A____A::TARQ_PRG[size_t(slot)] = std::make_shared<VexoraTar_Prog>();
+        A____A::TARQ_PRG[size_t(slot)]->Data = QByteArray(74, 0);
+        A____A::TARQ_PRG[size_t(slot)]->Name = name;
+    }
+};
+
+// Texts from the tables, from files and from the user's names show as they
+// are written, "&" too, and carry no shortcut; choosing one still answers its
+// own element.
+TEST_F(PopMenuTexts, ItemsShowTheirTextAsWrittenAndAnswerTheirElement)
+{
+    struct Case {
+        const char* shot;
+        std::function<QList<QByteArray>()> items;
+        int index;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"popmenu-variation-10", [] { return LMainRules::variationItems(10); }, 4,
+         "05 Slow rise lowpass filter with resonance (Speed controls rise & fall) (A-D)"},
+        {"popmenu-variation-2", [] { return LMainRules::variationItems(2); }, 2,
+         QString::fromUtf8("03 \u00BC note flanger (LFO)")},
+        {"popmenu-bank-copy",
+         [] {
+             setPreset(42, "R&B         ");
+             return BankMenu::entries(BankMenu::Kind::Preset, 42);
+         },
+         0, "Copy R&B"},
+        {"popmenu-bank-paste",
+         [] {
+             setPreset(42, "Clean       ");
+             A____A::COPY_PRG = std::make_shared<VexoraTar_Prog>();
+             A____A::COPY_PRG->Data = QByteArray(74, 0);
+             A____A::COPY_PRG->Name = "R&B         ";
+             return BankMenu::entries(BankMenu::Kind::Preset, 42);
+         },
+         1, "Paste + Write R&B"},
+        {"popmenu-drum-send",
+         [] {
+             A____A::TARQ_SEQ[7] = std::make_shared<VexoraTar_Seq>();
+             A____A::TARQ_SEQ[7]->Name = "Rock & Roll ";
+             return BankMenu::entries(BankMenu::Kind::Drum, 7);
+         },
+         2, "Send Rock & Roll to buffer"},
+        // Past a separator.
+        {"popmenu-converter", [] { return V2V3Actions::presetMenu("R&B         "); }, 3, "Write R&B to V3 Bank"},
+        // A file's name with "&&" and a last "&" keeps both.
+        {"", [] { return QList<QByteArray>{"01  Snare&&Rim &"}; }, 0, "01  Snare&&Rim &"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QList<QByteArray> items = c.items();
+        ASSERT_LT(c.index, items.size());
+        QMenu menu;
+        PopMenu::fill(menu, items);
+        QAction* picked = nullptr;
+        int downs = 0;
+        for (QAction* a : menu.actions()) {
+            if (!a->isSeparator())
+                ++downs;
+            if (PopMenu::answerOf(a) == c.index) {
+                picked = a;
+                break;
+            }
+        }
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(TextFit::withoutMnemonic(picked->text()).toStdString(), c.shown.toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(picked->text()).isEmpty()) << picked->text().toStdString();
+
+        QList<int> keys(downs, Qt::Key_Down);
+        keys << Qt::Key_Return;
+        EXPECT_EQ(popWithKeys(items, keys, QString::fromLatin1(c.shot)), c.index);
+    }
 }
 
 } // namespace

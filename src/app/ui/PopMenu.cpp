@@ -6,6 +6,17 @@
 #include <QCursor>
 #include <QMenu>
 
+namespace {
+
+// Qt takes a "&" for a shortcut mark ("rise & fall" would show "rise _fall");
+// the items come from tables, files and names, where "&" stands for itself.
+QString shownAsWritten(const QByteArray& text)
+{
+    return QString::fromLatin1(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
 namespace PopMenu {
 
 void fill(QMenu& menu, const QList<QByteArray>& items)
@@ -15,7 +26,7 @@ void fill(QMenu& menu, const QList<QByteArray>& items)
             menu.addSeparator();
             continue;
         }
-        QAction* a = menu.addAction(QString::fromLatin1(items[i]));
+        QAction* a = menu.addAction(shownAsWritten(items[i]));
         a->setData(i);
     }
 }

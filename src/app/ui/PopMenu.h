@@ -10,7 +10,8 @@ class QMenu;
 
 namespace PopMenu {
 
-// One action per element, its data the element's index; "-" adds a separator.
+// One action per element, its text shown as written (a "&" is no shortcut
+// mark), its data the element's index; "-" adds a separator.
 void fill(QMenu& menu, const QList<QByteArray>& items);
 // The element index behind an action, -1 for none or a separator.
 int answerOf(const QAction* action);
