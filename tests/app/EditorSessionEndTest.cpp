@@ -163,6 +163,26 @@ protected:
         env.insert("VX_SCREENSHOT_DELAY_MS", "0");
         return startEditor(env);
     }
+    // An editor registered with the manager and running its event loop;
+    // nullptr when it did not get that far. What it said so far is in said.
+    QProcess* startManaged(const QString& display, SessionManagerStub& manager, QByteArray& said)
+    {
+        QProcess* editor = startOn(display, manager.address());
+        const auto running = [&] {
+            editor->waitForReadyRead(10);
+            said += editor->readAll();
+            return said.contains("Screenshot");
+        };
+        if (!manager.serveUntil([&] { return manager.registered(); }, WaitMs)) {
+            ADD_FAILURE() << "the editor did not register";
+            return nullptr;
+        }
+        if (!manager.serveUntil(running, WaitMs)) {
+            ADD_FAILURE() << "the editor did not start: " << said.toStdString();
+            return nullptr;
+        }
+        return editor;
+    }
     QByteArray notice() const
     {
         QFile f(file(StatusNotice::NextStartFileName));
@@ -226,15 +246,9 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
         ASSERT_FALSE(x.display().isEmpty());
         SessionManagerStub manager;
         ASSERT_TRUE(manager.listening());
-        QProcess* editor = startOn(x.display(), manager.address());
         QByteArray said;
-        const auto running = [&] {
-            editor->waitForReadyRead(10);
-            said += editor->readAll();
-            return said.contains("Screenshot");
-        };
-        ASSERT_TRUE(manager.serveUntil([&] { return manager.registered(); }, WaitMs)) << "the editor registered";
-        ASSERT_TRUE(manager.serveUntil(running, WaitMs)) << said.toStdString();
+        QProcess* editor = startManaged(x.display(), manager, said);
+        ASSERT_TRUE(editor);
 
         manager.saveYourself(false, SmInteractStyleNone, SmSaveLocal);
         ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
@@ -295,15 +309,9 @@ TEST_F(EditorOnDisplay, TheSessionManagerGoingAwayLeavesTheEditorRunning)
     ASSERT_FALSE(x.display().isEmpty());
     SessionManagerStub manager;
     ASSERT_TRUE(manager.listening());
-    QProcess* editor = startOn(x.display(), manager.address());
     QByteArray said;
-    const auto running = [&] {
-        editor->waitForReadyRead(10);
-        said += editor->readAll();
-        return said.contains("Screenshot");
-    };
-    ASSERT_TRUE(manager.serveUntil([&] { return manager.registered(); }, WaitMs)) << "the editor registered";
-    ASSERT_TRUE(manager.serveUntil(running, WaitMs)) << said.toStdString();
+    QProcess* editor = startManaged(x.display(), manager, said);
+    ASSERT_TRUE(editor);
 
     manager.drop();
     EXPECT_TRUE(keepsRunning(editor)) << said.toStdString() << editor->readAll().toStdString();
