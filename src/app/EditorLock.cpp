@@ -82,11 +82,6 @@ Holder namedIn(int fd)
     return {pid, QString::fromUtf8(lines.value(2))};
 }
 
-bool namesAnotherHost(const Holder& h)
-{
-    return !h.host.isEmpty() && h.host != QSysInfo::machineHostName();
-}
-
 // The lock file's own, not following a link, nor waiting on a pipe of its
 // name; read-only when it is not ours to write (then it can only be looked
 // at, or removed).
@@ -112,7 +107,7 @@ bool writeOwnName(int fd)
     return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, name.constData(), size_t(name.size()), 0) == name.size();
 }
 
-void pause()
+void pauseBetweenLooks()
 {
     if (BetweenLooks)
         BetweenLooks();
@@ -147,7 +142,7 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
             if (busyBefore)
                 break;
             busyBefore = true;
-            pause();
+            pauseBetweenLooks();
             continue;
         }
         if (locked == 0 && AfterNativeLock)
@@ -159,7 +154,7 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
             continue;
         }
         // Held natively from here on, unless native locks fail here.
-        const bool unsure = named.pid > 0 && (locked != 0 || namesAnotherHost(named));
+        const bool unsure = named.pid > 0 && (locked != 0 || !onThisHost(named));
         if (unsure && !(takeOver && takeOver(named))) {
             ::close(fd);
             if (holder)
@@ -190,6 +185,11 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
 void release()
 {
     held().reset();
+}
+
+bool onThisHost(const Holder& holder)
+{
+    return holder.host.isEmpty() || holder.host == QSysInfo::machineHostName();
 }
 
 } // namespace EditorLock

@@ -42,6 +42,8 @@ using TakeOver = std::function<bool(const Holder&)>;
 // names.
 Result take(const QString& folder, const TakeOver& takeOver = {}, Holder* holder = nullptr);
 void release();
+// The holder is on this host, or names none.
+bool onThisHost(const Holder& holder);
 
 // The pause before a second look at a lock held by another process: a
 // holder that is just quitting has let go by then.

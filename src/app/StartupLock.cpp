@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSysInfo>
 
 namespace StartupLock {
 
@@ -24,11 +23,6 @@ QString shown(const QString& path)
 QString lockFile(const QString& folder)
 {
     return shown(folder + QString::fromLatin1(EditorLock::FileName));
-}
-
-bool onThisHost(const EditorLock::Holder& h)
-{
-    return h.host.isEmpty() || h.host == QSysInfo::machineHostName();
 }
 
 } // namespace
@@ -61,7 +55,7 @@ QString alreadyRunningMessage(const QString& folder, const EditorLock::Holder& h
     QString heldBy = QStringLiteral("a running program");
     if (holder.pid > 0) {
         heldBy = QStringLiteral("process %1").arg(holder.pid);
-        if (!onThisHost(holder))
+        if (!EditorLock::onThisHost(holder))
             heldBy += QStringLiteral(" on the computer \"%1\"").arg(holder.host);
     }
     return QStringLiteral("%1 is already running with the preferences folder\n%2\n\n"
@@ -72,7 +66,7 @@ QString alreadyRunningMessage(const QString& folder, const EditorLock::Holder& h
 
 QString takeOverQuestion(const QString& folder, const EditorLock::Holder& holder)
 {
-    const bool here = onThisHost(holder);
+    const bool here = EditorLock::onThisHost(holder);
     const QString where =
         here ? QStringLiteral("this computer") : QStringLiteral("the computer \"%1\"").arg(holder.host);
     const QString why = here

@@ -2,9 +2,9 @@
 // while no other push button of its window has the focus, and Return from
 // the window's key handler presses only a button of that window.
 #include "app/ui/DefaultButton.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,15 +37,7 @@ struct ButtonWindow {
         DefaultButton::install(add);
     }
 
-    bool activate()
-    {
-        window.show();
-        window.activateWindow();
-        const QDeadlineTimer deadline(5000);
-        while (QApplication::activeWindow() != &window && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return QApplication::activeWindow() == &window;
-    }
+    bool activate() { return ActiveWindow::make(&window); }
 
     QWidget window;
     QPushButton* add = nullptr;

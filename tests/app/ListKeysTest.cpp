@@ -12,10 +12,10 @@
 #include "support/ToolOwner.h"
 #include "templates/ui/TempAmp.h"
 #include "templates/ui/TempDly.h"
+#include "support/ActiveWindow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -29,17 +29,6 @@ using namespace EveryWindowFill;
 
 class ListKeys : public EveryWindowFixture {
 protected:
-    static bool activate(QWidget* window)
-    {
-        window->show();
-        window->raise();
-        window->activateWindow();
-        const QDeadlineTimer deadline(5000);
-        while (QApplication::activeWindow() != window && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return QApplication::activeWindow() == window;
-    }
-
     // A key as typed: the shortcuts are offered it first.
     static void type(QWidget* to, QKeyCombination keys, const QString& text)
     {
@@ -165,7 +154,7 @@ TEST_F(ListKeys, TabMovesOnFromEveryListThatSendsWithoutSelecting)
             SCOPED_TRACE(std::string(c.list.name) + (back ? ", Shift+Tab" : ", Tab"));
             auto* list = qobject_cast<QAbstractItemView*>(c.list.open());
             ASSERT_NE(list, nullptr);
-            ASSERT_TRUE(activate(list->window()));
+            ASSERT_TRUE(ActiveWindow::make(list->window()));
             list->setCurrentIndex(list->model()->index(1, 1));
             ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
             list->setFocus(Qt::MouseFocusReason);

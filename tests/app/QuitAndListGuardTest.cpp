@@ -1,8 +1,8 @@
 #include "app/App.h"
 #include "app/ui/SendingListGuard.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,16 +33,6 @@ public:
 private:
     std::function<void()> m_act;
 };
-
-bool activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    const QDeadlineTimer deadline(5000);
-    while (QApplication::activeWindow() != window && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return QApplication::activeWindow() == window;
-}
 
 void press(QWidget* to, QKeyCombination keys, const QString& text = {})
 {
@@ -235,7 +225,7 @@ TEST(SendingListGuard, TabAndShiftTabLeaveTheListAndKeepItsSelection)
             ListBetweenButtons w(c.make());
             SendingListGuard::install(w.view, nullptr, nullptr);
             w.select(1);
-            ASSERT_TRUE(activate(&w.window));
+            ASSERT_TRUE(ActiveWindow::make(&w.window));
             w.view->setFocus(Qt::MouseFocusReason);
             ASSERT_TRUE(w.view->hasFocus());
             QLineEdit* editor = nullptr;
@@ -280,7 +270,7 @@ TEST(SendingListGuard, WithoutALetterHandlerNoShortcutRunsOnALetter)
         SendingListGuard::install(w.view, nullptr,
                                   handler ? SendingListGuard::LetterHandler([&](const QByteArray& t) { letters += t; })
                                           : nullptr);
-        ASSERT_TRUE(activate(&w.window));
+        ASSERT_TRUE(ActiveWindow::make(&w.window));
         w.view->setFocus();
         // A key press sent, as one typed, is offered to the shortcuts first.
         press(w.view, Qt::SHIFT | Qt::Key_R, "R");

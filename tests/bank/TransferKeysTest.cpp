@@ -5,9 +5,9 @@
 
 #include "bank/ui/M_REC.h"
 #include "bank/ui/M_TRN.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,13 +18,6 @@ namespace {
 
 class TransferKeys : public TransferFixture {
 protected:
-    static bool activate(QWidget* w)
-    {
-        const QDeadlineTimer deadline(5000);
-        while (QApplication::activeWindow() != w && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return QApplication::activeWindow() == w;
-    }
     // Return as typed: to the widget with the keyboard focus.
     static void pressReturn(QWidget* w)
     {
@@ -66,7 +59,7 @@ TEST_F(TransferKeys, ReturnStartsAndAfterAStopRetries)
         SCOPED_TRACE(c.name);
         sent.clear();
         QPointer<QDialog> w = c.open();
-        ASSERT_TRUE(activate(w));
+        ASSERT_TRUE(ActiveWindow::make(w));
         QPushButton* start = nullptr;
         for (QPushButton* b : w->findChildren<QPushButton*>())
             if (b->text() == "Start")

@@ -7,9 +7,9 @@
 #include "editor/ui/MenuLMain.h"
 #include "support/ToolOwner.h"
 #include "support/TextFit.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
@@ -117,12 +117,7 @@ TEST_F(MenuBar, AGreyedItemsKeyRunsNothingFromAFloatingWindow)
     // every item greyed, keeps them from running the main bar's items.
     seqWin->setParent(mainWin.get(), Qt::Tool);
     mainWin->show();
-    seqWin->show();
-    seqWin->activateWindow();
-    const QDeadlineTimer deadline(5000);
-    while (QApplication::activeWindow() != seqWin.get() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(QApplication::activeWindow(), seqWin.get());
+    ASSERT_TRUE(ActiveWindow::make(seqWin.get()));
     const struct {
         const char* item;
         QKeyCombination keys;

@@ -40,8 +40,8 @@
 #include "templates/ui/TemplateS.h"
 
 #include "support/ToolOwner.h"
+#include "support/ActiveWindow.h"
 
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWindow>
 
@@ -93,15 +93,6 @@ protected:
         App::Quitting = false;
         LMain::setMenuBarBuilder({});
         EditorFixture::TearDown();
-    }
-    static bool activate(QWidget* win)
-    {
-        win->raise();
-        win->activateWindow();
-        const QDeadlineTimer deadline(5000);
-        while (QApplication::activeWindow() != win && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return QApplication::activeWindow() == win;
     }
 };
 
@@ -213,7 +204,7 @@ TEST_F(WindowKinds, EveryWindowIsItsKindWithItsBoxes)
 
         // Ctrl+Q quits from every window but a dialog that waits for an answer.
         if (r.kind != Kind::Modal && r.kind != Kind::Box) {
-            ASSERT_TRUE(activate(win));
+            ASSERT_TRUE(ActiveWindow::make(win));
             App::Quitting = false;
             ToolOwner::press(Qt::CTRL | Qt::Key_Q);
             EXPECT_TRUE(App::Quitting) << "Quit key";
@@ -254,7 +245,7 @@ TEST_F(WindowKinds, ATransferStandsAboveTheWindowItIsOpenedFrom)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(activate(c.from));
+        ASSERT_TRUE(ActiveWindow::make(c.from));
         c.open();
         QApplication::processEvents();
         QPointer<QWidget> dialog = QApplication::activeModalWidget();

@@ -5,8 +5,8 @@
 
 #include "protocol/Sysex.h"
 #include "protocol/TARQ_MIDI_Module.h"
+#include "support/ActiveWindow.h"
 
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -240,11 +240,7 @@ TEST_F(PlaylistWindow, TabFinishesTheNameAndLeavesTheListAsItWas)
     for (const bool back : {false, true}) {
         SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
         Playlist* w = withThree();
-        w->activateWindow();
-        const QDeadlineTimer deadline(5000);
-        while (QApplication::activeWindow() != w && !deadline.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_EQ(QApplication::activeWindow(), w);
+        ASSERT_TRUE(ActiveWindow::make(w));
         w->selectRow(1);
         w->PushB_Action(7);
         QPointer<QLineEdit> edit = w->PyGrid->findChild<QLineEdit*>();

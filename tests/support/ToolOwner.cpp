@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "editor/ui/MenuLMain.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QAction>
 #include <QMenuBar>
@@ -44,13 +44,7 @@ bool ToolOwner::adopt(QWidget* tool)
     m_toolParent = tool->parentWidget();
     tool->setParent(&m_window, tool->windowFlags());
     m_window.show();
-    tool->show();
-    tool->raise();
-    tool->activateWindow();
-    const QDeadlineTimer deadline(5000);
-    while (QApplication::activeWindow() != tool && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return QApplication::activeWindow() == tool;
+    return ActiveWindow::make(tool);
 }
 
 void ToolOwner::press(QKeyCombination keys, QWidget* to)

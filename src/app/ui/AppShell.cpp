@@ -67,7 +67,6 @@ public:
 bool g_shutDownDone = false;
 bool g_shutDownFinished = false;
 bool g_withoutUser = false;
-bool g_nobodyAnswers = false;
 bool g_quitScheduled = false;
 // False until the program's own event loop runs: a dialog of the start-up
 // runs a loop of its own before that.
@@ -142,10 +141,7 @@ void shutDownWithoutUser()
 
 void quitWithoutUser()
 {
-    if (!g_nobodyAnswers) {
-        g_nobodyAnswers = true;
-        NobodyAnswers::fromNowOn();
-    }
+    NobodyAnswers::fromNowOn();
     App::Quit();
 }
 
@@ -166,7 +162,7 @@ void installQuit()
 
 void resetQuit()
 {
-    g_shutDownDone = g_shutDownFinished = g_withoutUser = g_nobodyAnswers = g_quitScheduled = false;
+    g_shutDownDone = g_shutDownFinished = g_withoutUser = g_quitScheduled = false;
     g_mainLoopRunning = true;
     LeaveEventLoop = [] { QCoreApplication::exit(0); };
 }

@@ -12,7 +12,8 @@ class QTabWidget;
 
 // The "Preferences" window: wheel direction, knob drag mode and the library's
 // load and save options. Changes take effect at once; the file is written
-// when the window closes, and by every quit save while it is open. One instance at a time, destroyed when it closes.
+// when the window closes, and by every quit save while it is open. One
+// instance at a time, destroyed when it closes.
 class PrefWin : public QWidget {
     Q_OBJECT
 public:
