@@ -5,13 +5,16 @@
 #include "support/ActiveWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -122,4 +125,46 @@ TEST(DefaultButton, ReturnPressesNoButtonOfAnotherWindow)
     const QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_FALSE(DefaultButton::pressOnReturn(&other, b.add));
     EXPECT_EQ(b.clicks[b.close], 1);
+}
+
+// A pop-up opened over the window (a menu, a drop-down list, which takes the
+// focus while it is open) leaves the button drawn as the default as it was:
+// the one Return presses once it is closed.
+TEST(DefaultButton, APopUpOverTheWindowLeavesTheDefaultLookAsItWas)
+{
+    ButtonWindow a("A");
+    auto* choice = new QComboBox(&a.window);
+    choice->addItems({"Arena", "Kettle", "Sweep"});
+    a.window.layout()->addWidget(choice);
+    ASSERT_TRUE(a.activate());
+    QMenu menu(&a.window);
+    menu.addAction("Copy");
+    menu.addAction("Paste");
+    const struct {
+        const char* popUp;
+        std::function<void()> open, close;
+    } popUps[] = {
+        {"menu", [&] { menu.popup(a.window.mapToGlobal(QPoint(10, 10))); }, [&] { menu.hide(); }},
+        {"drop-down list", [&] { choice->showPopup(); }, [&] { choice->hidePopup(); }},
+    };
+    const struct {
+        const char* focus;
+        QWidget* to;
+        QPushButton* drawn;
+    } cases[] = {{"the text field", a.field, a.add}, {"Close", a.close, a.close}};
+    for (const auto& p : popUps) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(p.popUp) + " over " + c.focus);
+            c.to->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(c.to->hasFocus());
+            p.open();
+            ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+            for (QPushButton* button : {a.add, a.up, a.close})
+                EXPECT_EQ(button->isDefault(), button == c.drawn) << "open: " << button->text().toStdString();
+            p.close();
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            for (QPushButton* button : {a.add, a.up, a.close})
+                EXPECT_EQ(button->isDefault(), button == c.drawn) << "closed: " << button->text().toStdString();
+        }
+    }
 }

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -278,6 +281,36 @@ TEST(SendingListGuard, WithoutALetterHandlerNoShortcutRunsOnALetter)
         press(w.view, Qt::Key_A, "a");
         EXPECT_EQ(runs, handler ? 1 : 0);
         EXPECT_EQ(letters, handler ? "Ta" : "");
+        EXPECT_TRUE(list->selectedItems().isEmpty()) << "no search";
+    }
+}
+
+// Alt and a letter is no letter: it opens the window's menu of that letter,
+// and the letter handler gets nothing, whether the list has one or not.
+TEST(SendingListGuard, AltAndALetterReachTheMenuAndNoLetterHandler)
+{
+    for (const bool handler : {false, true}) {
+        SCOPED_TRACE(handler ? "letter handler" : "no letter handler");
+        QMainWindow window;
+        QMenu* file = window.menuBar()->addMenu("&File");
+        file->addAction("Open");
+        auto* list = new QListWidget;
+        for (const char* name : {"Arena", "Fuzz", "Xylo"})
+            list->addItem(name);
+        window.setCentralWidget(list);
+        QByteArray letters;
+        SendingListGuard::install(list, nullptr,
+                                  handler ? SendingListGuard::LetterHandler([&](const QByteArray& t) { letters += t; })
+                                          : nullptr);
+        ASSERT_TRUE(ActiveWindow::make(&window));
+        list->setFocus();
+        // The platform gives the letter's text with Alt held.
+        press(list, Qt::ALT | Qt::Key_F, "f");
+        EXPECT_EQ(QApplication::activePopupWidget(), file);
+        file->hide();
+        press(list, Qt::ALT | Qt::Key_X, "x");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(letters, "");
         EXPECT_TRUE(list->selectedItems().isEmpty()) << "no search";
     }
 }

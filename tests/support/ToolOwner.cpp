@@ -15,7 +15,8 @@ ToolOwner::ToolOwner()
     for (const char* name : {"FileLoadUserData", "FileSaveUserDataAs", "LibraryLibrary", "FilePlaylist",
                              "EditCopyPreset", "EditPastePreset", "EditWrite", "EditSystemSettings",
                              "EditFilterSequence", "EditDrumBeat", "EditExpressionPedals", "MidiMidiSetup",
-                             "MidiReceiveUserData", "TransmitAllUserData", "MidiReceiveCurrentPreset", "TemplatesDelay"}) {
+                             "MidiReceiveUserData", "TransmitAllUserData", "MidiReceiveCurrentPreset", "MidiTransmitCurrentData",
+                             "TemplatesDelay"}) {
         const QByteArray item(name);
         m_table.add(item, [this, item] { ++m_runs[item]; });
     }

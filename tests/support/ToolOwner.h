@@ -4,8 +4,8 @@
 // carrying the main menu bar, whose items count their runs (Quit runs
 // App::Quit, which only raises App::Quitting when no event loop runs). The
 // other window is handed to it, shown and made the active window, so the
-// window shortcuts are live as in the program: a floating (tool) window shares
-// the main bar's, a document window of its own does not.
+// window shortcuts are live as in the program: Qt lets a floating (tool)
+// window share the owner bar's keys, a document window of its own not.
 
 #include "editor/MenuHandlerTable.h"
 

@@ -7,7 +7,7 @@
 
 #include <QAction>
 
-TEST_F(TemplWindowFixture, ItsOwnKeysRunItsItemsAndTheMainBarKeepsTheRest)
+TEST_F(TemplWindowFixture, ItsOwnKeysRunItsItemsAndTheMainBarsOnlyQuit)
 {
     TempAmp* a = openAmp();
     ASSERT_TRUE(a);
@@ -17,10 +17,9 @@ TEST_F(TemplWindowFixture, ItsOwnKeysRunItsItemsAndTheMainBarKeepsTheRest)
     // Ctrl+K clears here and opens the system settings there; Ctrl+E closes here.
     EXPECT_EQ(runsOnKeys(bar->item("FileClearAll"), Qt::CTRL | Qt::Key_K), 1);
     EXPECT_EQ(owner.runs("EditSystemSettings"), 0);
-    // Keys only the main bar binds reach its items from here.
-    EXPECT_EQ(owner.runs("MidiMidiSetup"), 0);
+    // Keys only the main bar binds run nothing from here, but Quit.
     ToolOwner::press(Qt::CTRL | Qt::Key_M);
-    EXPECT_EQ(owner.runs("MidiMidiSetup"), 1);
+    EXPECT_EQ(owner.runs("MidiMidiSetup"), 0);
     ToolOwner::press(Qt::CTRL | Qt::Key_Q);
     EXPECT_EQ(owner.runs("FileQuit"), 1);
     EXPECT_TRUE(App::Quitting);

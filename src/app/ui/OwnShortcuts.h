@@ -11,13 +11,20 @@ class QKeySequence;
 class QMenuBar;
 class QWidget;
 
-// A tool window shares its owner's activation, so the main window's bar
-// answers keys typed in it as well; where both bars bind a key, Qt runs
-// neither. Installed on a window with its own bar, this makes that bar's keys
-// the window's: their shortcut override is taken, and the key itself runs the
-// item. Keys the bar does not bind stay with the shortcut map, so the main
-// bar's other keys keep working from the window.
-// A child that takes a key for itself (a text field's Ctrl+C) keeps it.
+// A menu bar's keys belong to its own window.
+//
+// Qt lets a floating (tool) window share its owner's activation: the owner's
+// bar answers keys typed in it, item keys and Alt+letter alike, so Shift+R in
+// the pedal window would ask the unit for its preset, and where the floating
+// window's own bar binds the same key Qt takes turns between the two bars.
+// Typed in a floating window, a key of the owner's bar therefore runs nothing
+// (keepBarsToTheirWindows); a key of the window's own bar runs its item or
+// opens its menu, every time. The Quit item's key is left alone: it quits
+// from every window.
+//
+// Installed on a window with its own bar, this makes that bar's item keys the
+// window's: their shortcut override is taken, and the key itself runs the
+// item. A child that takes a key for itself (a text field's Ctrl+C) keeps it.
 // The key of a greyed item runs nothing at all: a greyed item is one the
 // window in front does not answer, and its key must not reach the same
 // command on another window's bar (Paste with nothing copied must not paste a
@@ -26,10 +33,15 @@ class QWidget;
 class OwnShortcuts : public QObject {
     Q_OBJECT
 public:
-    // Lives as long as the window; one per window.
+    // Lives as long as the window; one per window. Also keeps every bar's
+    // keys to its window from then on.
     static OwnShortcuts* install(QWidget* window, QMenuBar* bar);
+    // Once per application; every bar asks for it.
+    static void keepBarsToTheirWindows();
     // The bar's item whose shortcut is keys (enabled or not), nullptr for none.
     static QAction* itemForKeys(const QMenuBar* bar, const QKeySequence& keys);
+    // The bar's menu title whose Alt+letter is keys, nullptr for none.
+    static QAction* titleForKeys(const QMenuBar* bar, const QKeySequence& keys);
 
     ~OwnShortcuts() override;
 

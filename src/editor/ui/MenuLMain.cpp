@@ -62,6 +62,8 @@ MenuLMain::MenuLMain(MenuHandlerTable* table, QWidget* parent, const std::vector
     m_checkListener = listenChecks([this] { refreshChecks(); });
     if (parent)
         parent->installEventFilter(this);
+    // The main window's bar is shared with its floating windows by Qt.
+    OwnShortcuts::keepBarsToTheirWindows();
     refreshEnabled();
     refreshChecks();
 }
@@ -207,7 +209,7 @@ MenuLMain* MenuLMain::installOn(QWidget* window, MenuHandlerTable* table, const 
     }
     bar->show();
     // The window answers its bar's keys itself; a greyed item's key runs
-    // nothing, here or on the main window's bar.
+    // nothing, here or on the bar of the window it floats over.
     OwnShortcuts::install(window, bar);
     return bar;
 }
