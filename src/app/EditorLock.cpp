@@ -74,12 +74,13 @@ Holder namedIn(int fd)
     const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
     if (n <= 0)
         return {};
+    // Trimmed: a copy through another system may have left CR LF line ends.
     const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
     bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
     if (!ok || pid <= 0 || pid > 0x7fffffff)
         return {};
-    return {pid, QString::fromUtf8(lines.value(2))};
+    return {pid, QString::fromUtf8(lines.value(2).trimmed())};
 }
 
 // The lock file's own, not following a link, nor waiting on a pipe of its
@@ -89,9 +90,27 @@ int openLockFile(const QByteArray& path)
 {
     constexpr int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0666);
-    if (fd >= 0 || errno != EACCES)
+    // EPERM: a file marked immutable.
+    if (fd >= 0 || (errno != EACCES && errno != EPERM))
         return fd;
     return ::open(path.constData(), O_RDONLY | flags);
+}
+
+Unusable unusableAs(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return Unusable::Link;
+    if (S_ISDIR(mode))
+        return Unusable::Folder;
+    return S_ISREG(mode) ? Unusable::NoAccess : Unusable::NotAFile;
+}
+
+// No file can be made there (a read-only folder or file system): nor can an
+// editor save there, so no lock is needed.
+bool takesNoFiles(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
 }
 
 bool writable(int fd)
@@ -126,21 +145,44 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
     const QByteArray path = QFile::encodeName(folder + QString::fromLatin1(FileName));
     Holder named;
     bool busyBefore = false;
+    bool startedAnyway = false;
+    // A lock file there that cannot be this run's: the user decides, once.
+    const auto unusable = [&](Unusable why, int error) {
+        if (startedAnyway || takesNoFiles(folder))
+            return Result::NoLock;
+        Holder h = named;
+        h.unusable = why;
+        h.error = error;
+        if (takeOver && takeOver(h))
+            return Result::NoLock;
+        if (holder)
+            *holder = h;
+        return Result::LeftAlone;
+    };
     for (int look = 0; look < MaxLooks; ++look) {
+        named = {};
         const int fd = openLockFile(path);
-        if (fd < 0)
-            return Result::NoLock; // a folder of that name, a link, a read-only folder
+        if (fd < 0) {
+            const int error = errno;
+            struct stat st = {};
+            if (::lstat(path.constData(), &st) != 0)
+                return Result::NoLock; // none there, and none can be made: a read-only folder
+            return unusable(unusableAs(st.st_mode), error);
+        }
         struct stat st = {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            return Result::NoLock;
+            return unusable(Unusable::NotAFile, 0);
         }
         const int locked = nativeLock(fd);
         named = namedIn(fd);
         if (locked == EWOULDBLOCK) {
             ::close(fd);
-            if (busyBefore)
-                break;
+            if (busyBefore) {
+                if (holder)
+                    *holder = named;
+                return Result::OtherRunning;
+            }
             busyBefore = true;
             pauseBetweenLooks();
             continue;
@@ -155,19 +197,23 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
         }
         // Held natively from here on, unless native locks fail here.
         const bool unsure = named.pid > 0 && (locked != 0 || !onThisHost(named));
-        if (unsure && !(takeOver && takeOver(named))) {
-            ::close(fd);
-            if (holder)
-                *holder = named;
-            return Result::LeftAlone;
+        if (unsure) {
+            if (!(takeOver && takeOver(named))) {
+                ::close(fd);
+                if (holder)
+                    *holder = named;
+                return Result::LeftAlone;
+            }
+            startedAnyway = true;
         }
         if (!writable(fd)) {
             // A dead lock not ours to write: a new one replaces it.
-            const bool removed = ::unlink(path.constData()) == 0;
+            const bool gone = ::unlink(path.constData()) == 0 || errno == ENOENT;
+            const int error = errno;
             ::close(fd);
-            if (removed)
+            if (gone)
                 continue;
-            return Result::NoLock;
+            return unusable(Unusable::Stuck, error);
         }
         if (!writeOwnName(fd)) {
             ::unlink(path.constData());
@@ -177,9 +223,7 @@ Result take(const QString& folder, const TakeOver& takeOver, Holder* holder)
         held().hold(fd, path);
         return Result::Held;
     }
-    if (holder)
-        *holder = named;
-    return Result::OtherRunning;
+    return Result::KeepsChanging;
 }
 
 void release()

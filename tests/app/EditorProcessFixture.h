@@ -175,9 +175,33 @@ protected:
         return p->state() == QProcess::Running;
     }
 
+    // All a look could change of what is at path, a link not followed.
+    static QByteArray snapshot(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st = {};
+        if (::lstat(name.constData(), &st) != 0)
+            return "nothing";
+        QByteArray s = "mode " + QByteArray::number(st.st_mode, 8) + ", inode "
+            + QByteArray::number(qulonglong(st.st_ino)) + ", owner " + QByteArray::number(st.st_uid) + ", changed "
+            + QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + "."
+            + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+        if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n = ::readlink(name.constData(), target, sizeof target);
+            s += ", to " + QByteArray(target, int(qMax<ssize_t>(n, 0)));
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            s += ", holding " + (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+        }
+        return s;
+    }
+
     void removeAllFiles() const
     {
-        for (const QString& f : QDir(prefs.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        // System too: links to nothing, pipes.
+        const auto all = QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        for (const QString& f : QDir(prefs.path()).entryList(all))
             if (!QFile::remove(prefs.filePath(f)))
                 QDir(prefs.filePath(f)).removeRecursively();
     }

@@ -218,9 +218,10 @@ TEST_F(EditorProcess, ALockNoEditorHoldsIsTakenOver)
     EXPECT_TRUE(endsNormally(original));
 }
 
-// Where no lock can be made, the editor runs without one, as in a read-only
-// folder.
-TEST_F(EditorProcess, ALockThatCannotBeTakenOverLeavesTheEditorRunningWithoutOne)
+// A lock file there that cannot be this run's: the editor cannot tell
+// whether another editor holds the folder, and asks. Ended while it asks, it
+// quits as Quit does, leaving the file and the folder as they were.
+TEST_F(EditorProcess, AnEditorOnALockFileItCannotUseAsksAndEndedOpensNothing)
 {
     const struct {
         const char* what;
@@ -234,18 +235,23 @@ TEST_F(EditorProcess, ALockThatCannotBeTakenOverLeavesTheEditorRunningWithoutOne
          }},
         {"a link to nothing", [&] { return QFile::link(scratch.filePath("none"), file(EditorLock::FileName)); }},
     };
+    const QByteArray lockPath = QFile::encodeName(QDir::toNativeSeparators(file(EditorLock::FileName)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         removeAllFiles();
         ASSERT_TRUE(c.make());
-        EXPECT_EQ(EditorLock::take(folder()), EditorLock::Result::NoLock);
+        const QByteArray was = snapshot(file(EditorLock::FileName));
 
         QProcess* editor = startEditor();
-        ASSERT_TRUE(catchesSignals(editor));
+        QByteArray said;
+        EXPECT_TRUE(says(editor, "has a lock file that this editor cannot check:\n" + lockPath + "\n", said))
+            << said.toStdString();
         send(editor, SIGTERM);
         EXPECT_TRUE(endsNormally(editor));
-        EXPECT_FALSE(editor->readAll().contains("already running"));
-        EXPECT_EQ(QFileInfo(file("vxtar3.dat")).size(), 45000);
+        EXPECT_EQ(QDir(prefs.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(EditorLock::FileName)})
+            << "nothing saved";
+        EXPECT_EQ(snapshot(file(EditorLock::FileName)), was) << "left as it was";
         EXPECT_FALSE(QFileInfo::exists(scratch.filePath("none"))) << "nothing made through a link";
         EXPECT_EQ(QFileInfo(scratch.filePath("target")).size(), 0);
     }
