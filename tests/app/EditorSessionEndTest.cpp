@@ -299,6 +299,38 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
     }
 }
 
+// A checkpoint with nobody to answer keeps the user bank's failure for the
+// next start; the user then frees the bank's file and quits: the quit writes
+// the bank, so the next start has nothing about it to tell.
+TEST_F(EditorOnDisplay, AFailureMendedBeforeTheQuitIsNotToldAtTheNextStart)
+{
+    VX_REQUIRE_JACK();
+    ASSERT_TRUE(QDir(prefs.path()).mkpath("vxtar3.dat/inside"));
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    SessionManagerStub manager;
+    ASSERT_TRUE(manager.listening());
+    QByteArray said;
+    QProcess* editor = startManaged(x.display(), manager, said);
+    ASSERT_TRUE(editor);
+
+    manager.saveYourself(false, SmInteractStyleNone);
+    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
+    EXPECT_TRUE(notice().startsWith("The user bank could not be saved to ")) << notice().toStdString();
+
+    ASSERT_TRUE(QDir(file("vxtar3.dat")).removeRecursively());
+    send(editor, SIGTERM);
+    EXPECT_TRUE(manager.serveUntil([&] {
+        editor->waitForFinished(10);
+        return editor->state() == QProcess::NotRunning;
+    }, WaitMs));
+    said += editor->readAll();
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+    expectSaved();
+    EXPECT_EQ(notice(), "");
+}
+
 // The session manager goes away (it ended, it crashed) while the editor runs:
 // the display and the user are still there, so the editor runs on, idle,
 // and its own quit later saves as ever.

@@ -403,6 +403,68 @@ TEST_F(Quit, ASaveRequestAsksOnlyAUserWhoCanAnswer)
     }
 }
 
+// A save request with nobody to answer keeps a failure of the saves for the
+// next start. Every later round of saves writes the same files again: the
+// next start tells such a failure only if the last round kept it again, and
+// whatever was kept otherwise stays.
+TEST_F(Quit, TheNextStartTellsASavesFailureOnlyWhileItHolds)
+{
+    const auto block = [this] { ASSERT_TRUE(QDir(dir.path()).mkpath("vxtar3.dat/inside")); };
+    const auto mend = [this] { ASSERT_TRUE(QDir(path("vxtar3.dat")).removeRecursively()); };
+    const auto checkpoint = [] { AppShell::commitData(false); };
+    const QByteArray failed = "The user bank could not be saved to " + path("vxtar3.dat").toLatin1() + ".";
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QByteArray nextStart;
+    } cases[] = {
+        {"mended before a second request", [&] { block(); checkpoint(); mend(); checkpoint(); }, ""},
+        {"mended before the quit",
+         [&] {
+             block();
+             checkpoint();
+             mend();
+             EXPECT_EQ(quitInARunningLoop(), QStringList{});
+         },
+         ""},
+        {"still failing at a second request, then killed", [&] { block(); checkpoint(); checkpoint(); }, failed},
+        {"still failing as the display goes", [&] { block(); checkpoint(); AppShell::shutDownWithoutUser(); }, failed},
+        {"still failing at a quit the user sees: told there",
+         [&] {
+             block();
+             checkpoint();
+             EXPECT_EQ(quitInARunningLoop(), QStringList{QString::fromLatin1(failed)});
+         },
+         ""},
+        {"a notice kept by other means",
+         [&] {
+             block();
+             checkpoint();
+             StatusNotice::keepForNextStart("Other");
+             mend();
+             checkpoint();
+         },
+         "Other"},
+        {"a kept copy told within the saves, then another round",
+         [&] {
+             write("Vx3PlayList.ini", damagedPlaylist());
+             Playlist::registerView();
+             PlaylistSlot::get()->showWindow();
+             block();
+             AppShell::shutDownWithoutUser();
+             mend();
+             App::saveAll();
+         },
+         "Kept the old Vx3PlayList.ini as Vx3PlayList.ini.bak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAgain();
+        c.run();
+        EXPECT_EQ(nextStartNotice().toStdString(), c.nextStart.toStdString());
+    }
+}
+
 // The Preferences window open as the session manager asks for a save, or as
 // the display goes: what the user chose there is written as by the quit, and
 // a change made after a save is still written when the window closes.
