@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "app/KeepOldBytes.h"
+#include "app/NobodyAnswers.h"
 #include "app/Shell.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/PrefWin.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -462,6 +464,49 @@ TEST_F(Quit, TheNextStartTellsASavesFailureOnlyWhileItHolds)
         startAgain();
         c.run();
         EXPECT_EQ(nextStartNotice().toStdString(), c.nextStart.toStdString());
+    }
+}
+
+// Where nobody can answer (for a save request, or for the rest of the run),
+// no dialog opens: a message is kept, a question answers no, and no file is
+// chosen. Only the save request's time gives the dialogs back afterwards.
+TEST_F(Quit, NobodyIsAskedWhereNobodyCanAnswer)
+{
+    const struct {
+        const char* what;
+        bool forTheRest;
+    } cases[] = {{"a save request's time", false}, {"from now on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAgain();
+        QStringList opened;
+        Shell::setMsgBoxHandler([&opened](const QString& text) { opened << "box " + text; });
+        Shell::setAskHandler([&opened](const QString& text) {
+            opened << "question " + text;
+            return true;
+        });
+        Shell::setFileChooser([&opened](const Shell::FileRequest& r) {
+            opened << "file dialog " + r.title;
+            return QStringLiteral("/chosen");
+        });
+        const auto askAll = [] {
+            Shell::MsgBox(QStringLiteral("Note"));
+            const bool yes = Shell::Ask(QStringLiteral("Sure?"));
+            const QString file = Shell::ChooseFile({true, QStringLiteral("Save as"), {}, {}});
+            return QStringLiteral("%1 %2").arg(yes).arg(file);
+        };
+        std::optional<NobodyAnswers> scope;
+        if (c.forTheRest)
+            NobodyAnswers::fromNowOn();
+        else
+            scope.emplace();
+        EXPECT_EQ(askAll().toStdString(), "0 ") << "no, and no file";
+        EXPECT_EQ(opened, QStringList{}) << opened.join('|').toStdString();
+        EXPECT_EQ(read(StatusNotice::NextStartFileName), "Note\n");
+
+        scope.reset();
+        askAll();
+        EXPECT_EQ(opened.isEmpty(), c.forTheRest) << opened.join('|').toStdString();
     }
 }
 
