@@ -87,6 +87,9 @@ void Event_Close()
 
 void saveAll()
 {
+    // Every file is written again: a failure an earlier run kept for the next
+    // start stays there only if this run keeps it again.
+    StatusNotice::SavesRound round;
     runQuitSavers();
     AppHooks::run(AppHooks::WriteMidiPorts);
     AppHooks::run(AppHooks::PreSave_VexoraTarq);

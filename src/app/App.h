@@ -28,7 +28,8 @@ void Event_Open();
 void Event_Close();
 // Everything a quit writes, in this order: the quit savers, the MIDI ports
 // file, the user bank, the settings file. The quit, the session manager's
-// save request and the lost display all write through here.
+// save request and the lost display all write through here. A failure an
+// earlier run kept for the next start goes unless this run keeps it again.
 void saveAll();
 
 // True from the moment a quit starts. Windows that hide on close (so that

@@ -52,24 +52,79 @@ QString nextStartPath()
     return App::Pref_Path + QString::fromLatin1(NextStartFileName);
 }
 
-} // namespace
+// Lines of the next-start file that rounds of saves kept, and of those the
+// ones the round running now has kept again (or first). A round may start
+// under a message of another's (the display goes while it waits): the inner
+// one runs every save again, so its word is the last.
+QList<QByteArray> g_bySaves;
+QList<QByteArray> g_keptAgain;
+int g_rounds = 0;
 
-void keepForNextStart(const QByteArray& text)
+void addOnce(QList<QByteArray>& list, const QByteArray& line)
+{
+    if (!list.contains(line))
+        list << line;
+}
+
+void keep(const QByteArray& text, bool bySaves)
 {
     if (App::Pref_Path.isEmpty() || text.isEmpty())
         return;
     const QString path = nextStartPath();
     QList<QByteArray> lines = noticeLines(QRV_FileM_Module::Load_File(path));
-    if (lines.size() == MaxLines)
-        return;
     // A control byte in a name (a line break) would make the file unreadable.
     QByteArray line = text.left(MaxLineBytes);
     std::replace_if(line.begin(), line.end(), isControl, ' ');
     // The same failure at a save request and at the end is told once.
-    if (lines.contains(line))
+    if (lines.contains(line)) {
+        if (bySaves && g_bySaves.contains(line))
+            addOnce(g_keptAgain, line);
+        return;
+    }
+    if (lines.size() == MaxLines)
         return;
     lines << line;
-    ZZZZZ::Save_File(path, lines.join('\n') + '\n');
+    if (!ZZZZZ::Save_File(path, lines.join('\n') + '\n') || !bySaves)
+        return;
+    addOnce(g_bySaves, line);
+    addOnce(g_keptAgain, line);
+}
+
+void withdraw(const QList<QByteArray>& gone)
+{
+    const QString path = nextStartPath();
+    QList<QByteArray> lines = noticeLines(QRV_FileM_Module::Load_File(path));
+    if (lines.removeIf([&gone](const QByteArray& line) { return gone.contains(line); }) == 0)
+        return;
+    if (lines.isEmpty())
+        QFile::remove(path);
+    else
+        ZZZZZ::Save_File(path, lines.join('\n') + '\n');
+}
+
+} // namespace
+
+void keepForNextStart(const QByteArray& text)
+{
+    keep(text, g_rounds > 0);
+}
+
+SavesRound::SavesRound()
+{
+    ++g_rounds;
+    g_keptAgain.clear();
+}
+
+SavesRound::~SavesRound()
+{
+    --g_rounds;
+    QList<QByteArray> gone;
+    for (const QByteArray& line : std::as_const(g_bySaves))
+        if (!g_keptAgain.contains(line))
+            gone << line;
+    g_bySaves = g_keptAgain;
+    if (!gone.isEmpty())
+        withdraw(gone);
 }
 
 namespace {
@@ -89,7 +144,7 @@ void show(const QByteArray& text)
     if (text.isEmpty())
         return;
     if (App::Quitting) {
-        keepForNextStart(text);
+        keep(text, false);
         return;
     }
     if (LMainView* v = LMainSlot::peek()) {
@@ -112,6 +167,9 @@ void restoreFromLastRun()
     const QString path = nextStartPath();
     const QByteArray all = QRV_FileM_Module::Load_File(path);
     QFile::remove(path);
+    // A new run: nothing there is a save's of this one.
+    g_bySaves.clear();
+    g_keptAgain.clear();
     for (const QByteArray& line : noticeLines(all))
         if (!line.trimmed().isEmpty())
             wait(line.trimmed());

@@ -299,6 +299,74 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
     }
 }
 
+// A checkpoint with nobody to answer keeps the user bank's failure for the
+// next start; the user then frees the bank's file and quits: the quit writes
+// the bank, so the next start has nothing about it to tell.
+TEST_F(EditorOnDisplay, AFailureMendedBeforeTheQuitIsNotToldAtTheNextStart)
+{
+    VX_REQUIRE_JACK();
+    ASSERT_TRUE(QDir(prefs.path()).mkpath("vxtar3.dat/inside"));
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    SessionManagerStub manager;
+    ASSERT_TRUE(manager.listening());
+    QByteArray said;
+    QProcess* editor = startManaged(x.display(), manager, said);
+    ASSERT_TRUE(editor);
+
+    manager.saveYourself(false, SmInteractStyleNone);
+    ASSERT_TRUE(manager.serveUntil([&] { return manager.savesDone() == 1; }, WaitMs));
+    EXPECT_TRUE(notice().startsWith("The user bank could not be saved to ")) << notice().toStdString();
+
+    ASSERT_TRUE(QDir(file("vxtar3.dat")).removeRecursively());
+    send(editor, SIGTERM);
+    EXPECT_TRUE(manager.serveUntil([&] {
+        editor->waitForFinished(10);
+        return editor->state() == QProcess::NotRunning;
+    }, WaitMs));
+    said += editor->readAll();
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+    expectSaved();
+    EXPECT_EQ(notice(), "");
+}
+
+// The session manager reports an error in the protocol, of ICE or of XSMP:
+// libICE's and libSM's own handlers would end the editor there. It says so,
+// runs on, and its quit later saves as ever.
+TEST_F(EditorOnDisplay, AnErrorFromTheSessionManagerLeavesTheEditorRunning)
+{
+    VX_REQUIRE_JACK();
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    for (const auto layer : {SessionManagerStub::Layer::Ice, SessionManagerStub::Layer::Xsmp}) {
+        SCOPED_TRACE(layer == SessionManagerStub::Layer::Ice ? "ICE" : "XSMP");
+        removeAllFiles();
+        SessionManagerStub manager;
+        ASSERT_TRUE(manager.listening());
+        QByteArray said;
+        QProcess* editor = startManaged(x.display(), manager, said);
+        ASSERT_TRUE(editor);
+
+        manager.reportError(layer);
+        EXPECT_TRUE(manager.serveUntil([&] {
+            editor->waitForReadyRead(10);
+            said += editor->readAll();
+            return said.contains("The session manager reported an error");
+        }, WaitMs)) << said.toStdString();
+        EXPECT_TRUE(keepsRunning(editor)) << said.toStdString() << editor->readAll().toStdString();
+
+        send(editor, SIGTERM);
+        EXPECT_TRUE(manager.serveUntil([&] {
+            editor->waitForFinished(10);
+            return editor->state() == QProcess::NotRunning;
+        }, WaitMs));
+        said += editor->readAll();
+        EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+        expectSaved();
+    }
+}
+
 // The session manager goes away (it ended, it crashed) while the editor runs:
 // the display and the user are still there, so the editor runs on, idle,
 // and its own quit later saves as ever.

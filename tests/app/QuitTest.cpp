@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "app/KeepOldBytes.h"
+#include "app/NobodyAnswers.h"
 #include "app/Shell.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/PrefWin.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -400,6 +402,111 @@ TEST_F(Quit, ASaveRequestAsksOnlyAUserWhoCanAnswer)
         Shell::MsgBox(QStringLiteral("Later"));
         EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Later")) << "the user's boxes again";
         EXPECT_TRUE(Shell::Ask(QStringLiteral("Sure?"))) << "and the user's answers";
+    }
+}
+
+// A save request with nobody to answer keeps a failure of the saves for the
+// next start. Every later round of saves writes the same files again: the
+// next start tells such a failure only if the last round kept it again, and
+// whatever was kept otherwise stays.
+TEST_F(Quit, TheNextStartTellsASavesFailureOnlyWhileItHolds)
+{
+    const auto block = [this] { ASSERT_TRUE(QDir(dir.path()).mkpath("vxtar3.dat/inside")); };
+    const auto mend = [this] { ASSERT_TRUE(QDir(path("vxtar3.dat")).removeRecursively()); };
+    const auto checkpoint = [] { AppShell::commitData(false); };
+    const QByteArray failed = "The user bank could not be saved to " + path("vxtar3.dat").toLatin1() + ".";
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QByteArray nextStart;
+    } cases[] = {
+        {"mended before a second request", [&] { block(); checkpoint(); mend(); checkpoint(); }, ""},
+        {"mended before the quit",
+         [&] {
+             block();
+             checkpoint();
+             mend();
+             EXPECT_EQ(quitInARunningLoop(), QStringList{});
+         },
+         ""},
+        {"still failing at a second request, then killed", [&] { block(); checkpoint(); checkpoint(); }, failed},
+        {"still failing as the display goes", [&] { block(); checkpoint(); AppShell::shutDownWithoutUser(); }, failed},
+        {"still failing at a quit the user sees: told there",
+         [&] {
+             block();
+             checkpoint();
+             EXPECT_EQ(quitInARunningLoop(), QStringList{QString::fromLatin1(failed)});
+         },
+         ""},
+        {"a notice kept by other means",
+         [&] {
+             block();
+             checkpoint();
+             StatusNotice::keepForNextStart("Other");
+             mend();
+             checkpoint();
+         },
+         "Other"},
+        {"a kept copy told within the saves, then another round",
+         [&] {
+             write("Vx3PlayList.ini", damagedPlaylist());
+             Playlist::registerView();
+             PlaylistSlot::get()->showWindow();
+             block();
+             AppShell::shutDownWithoutUser();
+             mend();
+             App::saveAll();
+         },
+         "Kept the old Vx3PlayList.ini as Vx3PlayList.ini.bak"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAgain();
+        c.run();
+        EXPECT_EQ(nextStartNotice().toStdString(), c.nextStart.toStdString());
+    }
+}
+
+// Where nobody can answer (for a save request, or for the rest of the run),
+// no dialog opens: a message is kept, a question answers no, and no file is
+// chosen. Only the save request's time gives the dialogs back afterwards.
+TEST_F(Quit, NobodyIsAskedWhereNobodyCanAnswer)
+{
+    const struct {
+        const char* what;
+        bool forTheRest;
+    } cases[] = {{"a save request's time", false}, {"from now on", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAgain();
+        QStringList opened;
+        Shell::setMsgBoxHandler([&opened](const QString& text) { opened << "box " + text; });
+        Shell::setAskHandler([&opened](const QString& text) {
+            opened << "question " + text;
+            return true;
+        });
+        Shell::setFileChooser([&opened](const Shell::FileRequest& r) {
+            opened << "file dialog " + r.title;
+            return QStringLiteral("/chosen");
+        });
+        const auto askAll = [] {
+            Shell::MsgBox(QStringLiteral("Note"));
+            const bool yes = Shell::Ask(QStringLiteral("Sure?"));
+            const QString file = Shell::ChooseFile({true, QStringLiteral("Save as"), {}, {}});
+            return QStringLiteral("%1 %2").arg(yes).arg(file);
+        };
+        std::optional<NobodyAnswers> scope;
+        if (c.forTheRest)
+            NobodyAnswers::fromNowOn();
+        else
+            scope.emplace();
+        EXPECT_EQ(askAll().toStdString(), "0 ") << "no, and no file";
+        EXPECT_EQ(opened, QStringList{}) << opened.join('|').toStdString();
+        EXPECT_EQ(read(StatusNotice::NextStartFileName), "Note\n");
+
+        scope.reset();
+        askAll();
+        EXPECT_EQ(opened.isEmpty(), c.forTheRest) << opened.join('|').toStdString();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <QElapsedTimer>
 
+#include <X11/ICE/ICEproto.h>
+#include <X11/ICE/ICEmsg.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <poll.h>
@@ -15,10 +18,16 @@ Bool anyHost(char*)
     return True;
 }
 
+// A client that ends without closing its connection (an editor that died)
+// leaves this side with a broken one: serveUntil drops it. libICE's own
+// handler would end the test program.
+void brokenConnection(IceConn) {}
+
 } // namespace
 
 SessionManagerStub::SessionManagerStub()
 {
+    IceSetIOErrorHandler(brokenConnection);
     char error[256] = {};
     if (!SmsInitialize(const_cast<char*>("vxtest"), const_cast<char*>("1.0"), newClient, this, anyHost,
                        sizeof error, error))
@@ -178,6 +187,26 @@ void SessionManagerStub::die()
 {
     if (m_client)
         SmsDie(m_client);
+}
+
+void SessionManagerStub::reportError(Layer layer)
+{
+    if (!m_client)
+        return;
+    IceConn conn = SmsGetIceConnection(m_client);
+    int major = 0;
+    int offending = ICE_Ping;
+    if (layer == Layer::Xsmp) {
+        // XSMP's opcode on this side: registering it again answers the one
+        // SmsInitialize got.
+        major = IceRegisterForProtocolReply("XSMP", "vxtest", "1.0", 0, nullptr, 0, nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr);
+        offending = SM_SaveYourselfDone;
+    }
+    if (major < 0)
+        return;
+    IceErrorHeader(conn, major, offending, IceLastReceivedSequenceNumber(conn), IceFatalToProtocol, IceBadState, 0);
+    IceFlush(conn);
 }
 
 void SessionManagerStub::drop()

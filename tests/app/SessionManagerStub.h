@@ -35,6 +35,10 @@ public:
     void saveYourself(bool shutdown, int interactStyle, int saveType = SmSaveBoth);
     int savesDone() const { return m_savesDone; }
     void die();
+    // Reports an error in the client's last message, fatal to the protocol:
+    // one of ICE itself, or one of XSMP on top of it.
+    enum class Layer { Ice, Xsmp };
+    void reportError(Layer layer);
     // Every connection gone at once, as when the manager crashes.
     void drop();
 

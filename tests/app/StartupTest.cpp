@@ -98,17 +98,26 @@ TEST_F(Startup, SettingsAndPreferencesAreReadFromThePreferencesFolder)
     EXPECT_EQ(Pref_Module::Pref_Control[1], 1);
 }
 
-TEST_F(Startup, CloseShutsMidiThenSavesBankThenSettings)
+// MIDI closes first; then the quit savers (a window's saver may change what
+// the files below hold), the MIDI ports file, the user bank, and the
+// settings file last.
+TEST_F(Startup, CloseShutsMidiThenRunsTheSaversThenWritesPortsBankAndSettings)
 {
     App::Event_Open();
     Recorder r;
     const QString settings = path(App::SettingsFileName);
-    r.hook(AppHooks::KillMidi_OSX, "KillMidi_OSX", [settings] { EXPECT_FALSE(QFile::exists(settings)); });
+    const auto noSettingsYet = [settings] { EXPECT_FALSE(QFile::exists(settings)); };
+    r.hook(AppHooks::KillMidi_OSX, "KillMidi_OSX", noSettingsYet);
     r.hook(AppHooks::KillMidi_PC, "KillMidi_PC");
-    r.hook(AppHooks::PreSave_VexoraTarq, "PreSave_VexoraTarq", [settings] { EXPECT_FALSE(QFile::exists(settings)); });
+    App::addQuitSaver(QStringLiteral("window"), [&r, noSettingsYet] {
+        r.steps << "saver";
+        noSettingsYet();
+    });
+    r.hook(AppHooks::WriteMidiPorts, "WriteMidiPorts", noSettingsYet);
+    r.hook(AppHooks::PreSave_VexoraTarq, "PreSave_VexoraTarq", noSettingsYet);
     Midi_Module::MIDI_OUT_STRING = "Unit Out";
     App::Event_Close();
-    EXPECT_EQ(r.steps, (QStringList{"KillMidi_OSX", "PreSave_VexoraTarq"}));
+    EXPECT_EQ(r.steps, (QStringList{"KillMidi_OSX", "saver", "WriteMidiPorts", "PreSave_VexoraTarq"}));
     EXPECT_TRUE(read(App::SettingsFileName).contains("\nUnit Out\n"));
 
     // The other back end is chosen only by the platform switch.
@@ -116,7 +125,8 @@ TEST_F(Startup, CloseShutsMidiThenSavesBankThenSettings)
     QFile::remove(settings);
     A____A::MacX = false;
     App::Event_Close();
-    EXPECT_EQ(r.steps, (QStringList{"KillMidi_PC", "PreSave_VexoraTarq"}));
+    EXPECT_EQ(r.steps, (QStringList{"KillMidi_PC", "saver", "WriteMidiPorts", "PreSave_VexoraTarq"}));
+    App::removeQuitSaver(QStringLiteral("window"));
 }
 
 TEST_F(Startup, PreferencesFolderIsCreatedAndEndsInASeparator)

@@ -18,10 +18,15 @@ namespace {
 QtMessageHandler g_nextHandler = nullptr;
 
 // Qt turns the session manager's order to end (Die) into a Quit event to the
-// application, whose own handling leaves the event loop at once: a message
-// of the quit's saves could not show any more, and the session has ended. It
-// is the only sender of that event here (the program's own quits leave the
-// loop themselves): the quit runs as the Quit command's, with nobody asked.
+// application. Its own handling closes every window as the user's close box
+// would (before Quitting is set: ours only hide, and one that stays open
+// makes it give the quit up), then leaves the loop; the saves would follow
+// from aboutToQuit, after the loop, with the user's dialogs waiting for
+// someone who has gone. Taken here, the quit runs as the Quit command's, in
+// its order, with nobody asked. Qt 6 delivers QCoreApplication::quit() as
+// this same event, so any such call would be taken as the session's end:
+// the program's own quits go through App::Quit, which leaves the loop by
+// exit() and sends none.
 class EndOfSession : public QObject {
 public:
     using QObject::QObject;
