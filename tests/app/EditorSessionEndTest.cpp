@@ -163,6 +163,17 @@ protected:
         env.insert("VX_SCREENSHOT_DELAY_MS", "0");
         return startEditor(env);
     }
+    // Serves the manager until the editor has ended; true when it ended
+    // normally with exit code 0. What it said meanwhile is added to said.
+    static bool endsServing(SessionManagerStub& manager, QProcess* editor, QByteArray& said)
+    {
+        const bool ended = manager.serveUntil([&] {
+            editor->waitForFinished(10);
+            return editor->state() == QProcess::NotRunning;
+        }, WaitMs);
+        said += editor->readAll();
+        return ended && editor->exitStatus() == QProcess::NormalExit && editor->exitCode() == 0;
+    }
     // An editor registered with the manager and running its event loop;
     // nullptr when it did not get that far. What it said so far is in said.
     QProcess* startManaged(const QString& display, SessionManagerStub& manager, QByteArray& said)
@@ -278,13 +289,7 @@ TEST_F(EditorOnDisplay, TheSessionManagerHasTheWorkSavedAndEndsTheEditor)
         for (const char* name : {"vxtar3.dat", "rezuradiv.ini", "glsvx2m.ini", StatusNotice::NextStartFileName})
             QFile::remove(file(name));
         manager.die();
-        EXPECT_TRUE(manager.serveUntil([&] {
-            editor->waitForFinished(10);
-            return editor->state() == QProcess::NotRunning;
-        }, WaitMs));
-        said += editor->readAll();
-        EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
-        EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(endsServing(manager, editor, said)) << said.toStdString();
         EXPECT_TRUE(QFileInfo::exists(file("rezuradiv.ini"))) << "the settings were saved";
         EXPECT_TRUE(QFileInfo::exists(file("glsvx2m.ini"))) << "and the MIDI ports";
         EXPECT_FALSE(QFileInfo::exists(file(EditorLock::FileName))) << "the folder is free again";
@@ -320,13 +325,7 @@ TEST_F(EditorOnDisplay, AFailureMendedBeforeTheQuitIsNotToldAtTheNextStart)
 
     ASSERT_TRUE(QDir(file("vxtar3.dat")).removeRecursively());
     send(editor, SIGTERM);
-    EXPECT_TRUE(manager.serveUntil([&] {
-        editor->waitForFinished(10);
-        return editor->state() == QProcess::NotRunning;
-    }, WaitMs));
-    said += editor->readAll();
-    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << said.toStdString();
-    EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(endsServing(manager, editor, said)) << said.toStdString();
     expectSaved();
     EXPECT_EQ(notice(), "");
 }
@@ -357,12 +356,7 @@ TEST_F(EditorOnDisplay, AnErrorFromTheSessionManagerLeavesTheEditorRunning)
         EXPECT_TRUE(keepsRunning(editor)) << said.toStdString() << editor->readAll().toStdString();
 
         send(editor, SIGTERM);
-        EXPECT_TRUE(manager.serveUntil([&] {
-            editor->waitForFinished(10);
-            return editor->state() == QProcess::NotRunning;
-        }, WaitMs));
-        said += editor->readAll();
-        EXPECT_EQ(editor->exitCode(), 0) << said.toStdString();
+        EXPECT_TRUE(endsServing(manager, editor, said)) << said.toStdString();
         expectSaved();
     }
 }
