@@ -68,7 +68,8 @@ void openMenu(QMenuBar* bar, QAction* title)
 }
 
 // Keys typed in a floating window that its owner's bar binds: the window's
-// own bar answers them if it binds them too, and nothing runs otherwise.
+// own bar answers them if it binds them too (its item keys through the
+// window's OwnShortcuts, its Alt+letters here), and nothing runs otherwise.
 // Taking the override keeps both bars out of Qt's shortcut map for the key.
 class OwnerBarKeys : public QObject {
 public:
@@ -89,12 +90,8 @@ protected:
         const Armed armed = *m_armed;
         m_armed.reset();
         key->accept();
-        if (armed.bar && armed.action) {
-            if (armed.action->menu())
-                openMenu(armed.bar, armed.action);
-            else if (armed.action->isEnabled())
-                armed.action->trigger();
-        }
+        if (armed.bar && armed.title)
+            openMenu(armed.bar, armed.title);
         return true;
     }
 
@@ -111,14 +108,11 @@ private:
         if (!ownerBar || !binds(ownerBar, keys))
             return false;
         QMenuBar* own = barOf(window);
-        QAction* action = nullptr;
-        if (own) {
-            action = OwnShortcuts::titleForKeys(own, keys);
-            if (!action)
-                action = OwnShortcuts::itemForKeys(own, keys);
-        }
+        // An item key of the window's own bar is its OwnShortcuts' to run.
+        if (OwnShortcuts::itemForKeys(own, keys))
+            return false;
         key->accept();
-        m_armed = Armed{window, key->keyCombination(), own, action};
+        m_armed = Armed{window, key->keyCombination(), own, OwnShortcuts::titleForKeys(own, keys)};
         return true;
     }
 
@@ -126,7 +120,7 @@ private:
         QPointer<QWidget> window;
         QKeyCombination keys;
         QPointer<QMenuBar> bar;
-        QPointer<QAction> action; // of the window's own bar; none runs nothing
+        QPointer<QAction> title; // the own bar's menu to open; none: nothing runs
     };
     std::optional<Armed> m_armed;
 };
